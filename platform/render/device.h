@@ -1,0 +1,98 @@
+// What the scene graph asks of a drawing backend: textures, render targets, stencil clipping and batched quads.
+// Plain C++: the OpenGL ES 2 backend and the null backend (no GL context) implement it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/geometry.h"
+
+namespace sv::render {
+
+// Colours are premultiplied by alpha everywhere.
+struct Vertex {
+  float x, y;          // in the current target's points
+  float u, v;          // texture coordinates, v = 0 at the image's top row
+  std::uint32_t rgba;  // premultiplied, r in the lowest byte
+};
+
+constexpr std::uint32_t packPremultiplied(Color3 c, std::uint8_t alpha) {
+  auto mul = [alpha](std::uint8_t ch) { return static_cast<std::uint32_t>((ch * alpha + 127) / 255); };
+  return mul(c.r) | (mul(c.g) << 8) | (mul(c.b) << 16) | (static_cast<std::uint32_t>(alpha) << 24);
+}
+
+enum class Blend : std::uint8_t { kNormal, kAdditive };
+
+// A decoded picture: premultiplied RGBA rows from the top.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ protected:
+  Texture(int w, int h) : width_(w), height_(h) {}
+
+ private:
+  int width_, height_;
+};
+
+// A texture that can be drawn into. What it holds stays until it is cleared.
+class Target : public Texture {
+ protected:
+  using Texture::Texture;
+};
+
+struct Shading {
+  float hue = 0;  // radians; 0 leaves the colours as they are
+  bool operator==(const Shading&) const = default;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual bool hasContext() const = 0;
+
+  virtual std::shared_ptr<Texture> makeTexture(const Image& image) = 0;
+  // A transparent target of whole points; null without a context.
+  virtual std::shared_ptr<Target> makeTarget(int width, int height) = 0;
+
+  // Begins drawing the screen, sized in design points and mapped to the viewport in pixels.
+  virtual void beginFrame(Size design, int viewportWidth, int viewportHeight) = 0;
+  virtual void endFrame() = 0;
+
+  // Redirects drawing into a target, whose points map one to one onto its pixels; they nest.
+  virtual void beginTarget(Target& target) = 0;
+  virtual void clearTarget(Color4 color) = 0;
+  virtual void endTarget() = 0;
+
+  // Two quads' vertices in order: top-left, bottom-left, top-right, bottom-right.
+  virtual void drawQuad(const Texture* texture, const Vertex (&quad)[4], Blend blend, const Shading& shading) = 0;
+  // Solid triangles without a texture.
+  virtual void drawTriangles(std::span<const Vertex> vertices, Blend blend) = 0;
+
+  // Clipping: what is drawn between beginStencil and beginClipped marks the stencil wherever its alpha exceeds
+  // the threshold (nothing shows); what follows until endClip shows only there. They nest.
+  virtual void beginStencil(float alphaThreshold) = 0;
+  virtual void beginClipped() = 0;
+  virtual void endClip() = 0;
+
+  // Reads back the current target (or screen) in pixels, rows from the bottom; empty without a context.
+  virtual Image readPixels(int x, int y, int width, int height) = 0;
+
+  // Draw calls issued since beginFrame.
+  virtual int drawCalls() const = 0;
+};
+
+// A device with no GL context: textures keep only their sizes, targets are null and drawing does nothing.
+std::unique_ptr<Device> makeNullDevice();
+
+}  // namespace sv::render

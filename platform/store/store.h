@@ -1,0 +1,18 @@
+// The persistent key-value store. Every write is atomic and durable; a damaged file is set aside.
+#pragma once
+
+#include <string>
+
+namespace sv::store {
+
+// Keeps the values in memory only (no file).
+void openInMemory();
+// Loads the file, or starts from the defaults when it is missing or damaged (a damaged one is renamed aside).
+void open(const std::string& path);
+
+int getInt(const std::string& key, int fallback = 0);
+bool getBool(const std::string& key, bool fallback = false);
+void setInt(const std::string& key, int value);
+void setBool(const std::string& key, bool value);
+
+}  // namespace sv::store
