@@ -100,7 +100,7 @@ bool Skeleton::setSlotColor(const std::string& slot, Color4 color) {
   return true;
 }
 
-std::optional<Color4> Skeleton::slotColor(const std::string& slot) {
+std::optional<Color4> Skeleton::slotColor(const std::string& slot) const {
   const int i = data_->findSlot(slot);
   if (!known(i >= 0 ? &slots_[static_cast<std::size_t>(i)] : nullptr, "slot", slot)) return std::nullopt;
   pose();
@@ -108,7 +108,7 @@ std::optional<Color4> Skeleton::slotColor(const std::string& slot) {
   return s.gameColor.value_or(s.color);
 }
 
-std::string Skeleton::slotAttachment(const std::string& slot) {
+std::string Skeleton::slotAttachment(const std::string& slot) const {
   const int i = data_->findSlot(slot);
   if (!known(i >= 0 ? &slots_[static_cast<std::size_t>(i)] : nullptr, "slot", slot)) return {};
   pose();
@@ -120,7 +120,7 @@ void Skeleton::update(float dt) {
   posed_ = false;
 }
 
-void Skeleton::applyAnimation(const Animation& animation, float time) {
+void Skeleton::applyAnimation(const Animation& animation, float time) const {
   for (const BoneTimeline& t : animation.bones) {
     if (t.keys.empty()) continue;
     const BoneData& setup = data_->bones[static_cast<std::size_t>(t.bone)];
@@ -152,7 +152,7 @@ void Skeleton::applyAnimation(const Animation& animation, float time) {
   }
 }
 
-void Skeleton::pose() {
+void Skeleton::pose() const {
   if (posed_) return;
   posed_ = true;
   for (const AnimationState::Entry* e : state_.current()) {
@@ -194,19 +194,19 @@ void Skeleton::pose() {
   }
 }
 
-const std::vector<Quad>& Skeleton::quads() {
+const std::vector<Quad>& Skeleton::quads() const {
   pose();
   return quads_;
 }
 
-Affine Skeleton::boneWorld(const std::string& bone) {
+Affine Skeleton::boneWorld(const std::string& bone) const {
   const int i = data_->findBone(bone);
   if (i < 0) return {};
   pose();
   return bones_[static_cast<std::size_t>(i)].world;
 }
 
-Rect Skeleton::bounds() {
+Rect Skeleton::bounds() const {
   const auto& qs = quads();
   if (qs.empty()) return {};
   float x0 = qs[0].corners[0].x, x1 = x0, y0 = qs[0].corners[0].y, y1 = y0;

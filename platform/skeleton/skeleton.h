@@ -44,9 +44,9 @@ class Skeleton {
   // A colour set here wins over the animations until the slots return to their setup pose. Alpha 0 hides.
   bool setSlotColor(const std::string& slot, Color4 color);
   // The colour that the slot shows now; nothing for an unknown slot (which is reported).
-  std::optional<Color4> slotColor(const std::string& slot);
+  std::optional<Color4> slotColor(const std::string& slot) const;
   // The attachment that the slot shows now, empty for none.
-  std::string slotAttachment(const std::string& slot);
+  std::string slotAttachment(const std::string& slot) const;
   bool hasSlot(const std::string& slot) const { return data_->findSlot(slot) >= 0; }
 
   void setTimeScale(float scale) { timeScale_ = scale; }
@@ -54,11 +54,11 @@ class Skeleton {
   void update(float dt);
 
   // The pose at this moment, drawn in slot order.
-  const std::vector<Quad>& quads();
+  const std::vector<Quad>& quads() const;
   // The world transform of a bone (its base at the origin, its length along x); identity for an unknown one.
-  Affine boneWorld(const std::string& bone);
+  Affine boneWorld(const std::string& bone) const;
   // What encloses the current attachments, in the skeleton's space; a point at the origin when none shows.
-  Rect bounds();
+  Rect bounds() const;
 
  private:
   struct BonePose {
@@ -72,17 +72,18 @@ class Skeleton {
   };
 
   bool known(const void* found, const char* what, const std::string& name) const;
-  void pose();
-  void applyAnimation(const Animation& animation, float time);
+  // Brings the cached pose up to the tracks' times; the cache is all that changes.
+  void pose() const;
+  void applyAnimation(const Animation& animation, float time) const;
 
   std::shared_ptr<const SkeletonData> data_;
   const Skin* skin_ = nullptr;
-  std::vector<BonePose> bones_;
-  std::vector<SlotPose> slots_;
+  mutable std::vector<BonePose> bones_;
+  mutable std::vector<SlotPose> slots_;
   AnimationState state_;
   float timeScale_ = 1;
-  bool posed_ = false;
-  std::vector<Quad> quads_;
+  mutable bool posed_ = false;
+  mutable std::vector<Quad> quads_;
 };
 
 }  // namespace sv::skeleton
