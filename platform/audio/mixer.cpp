@@ -59,6 +59,8 @@ void Mixer::open() {
     trace::log("audio: no sound device (" + reason + "); the game plays silently");
   }
   if (state_ == State::kNoOutput) return;
+  // The mixer marks a paused voice with the tick count, so a pause in SDL's first millisecond would not hold.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
   Mix_AllocateChannels(kEffectVoices + kFirstSoundVoices);
   Mix_GroupChannels(0, kEffectVoices - 1, kEffectGroup);
   held_.assign(kFirstSoundVoices, false);
