@@ -47,9 +47,6 @@ void advance(int frames) {
   for (int i = 0; i < frames; ++i) audio::update(kFrame);
 }
 
-// A sound that plays once and has a length shows whether it advanced: paused sounds keep their time.
-bool advancedThrough(audio::SoundId id) { return !audio::isPlaying(id); }
-
 class Audio : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -144,18 +141,19 @@ TEST_F(Audio, ResumeAllUndoesOnlyWhatPauseAllPaused) {
   audio::pause(pausedAfter);  // covered by the pause of all and paused singly as well
   EXPECT_EQ(Mix_Paused(-1), 3);
 
+  // A paused sound keeps its time, so which of them ended shows which were paused.
   advance(60);
-  EXPECT_FALSE(advancedThrough(playing));
-  EXPECT_FALSE(advancedThrough(pausedBefore));
-  EXPECT_TRUE(advancedThrough(startedAfter)) << "pauseAll must not reach what starts later";
-  EXPECT_FALSE(advancedThrough(pausedAfter));
+  EXPECT_TRUE(audio::isPlaying(playing));
+  EXPECT_TRUE(audio::isPlaying(pausedBefore));
+  EXPECT_FALSE(audio::isPlaying(startedAfter)) << "pauseAll must not reach what starts later";
+  EXPECT_TRUE(audio::isPlaying(pausedAfter));
 
   audio::resumeAll();
   EXPECT_EQ(Mix_Paused(-1), 2);
   advance(30);
-  EXPECT_TRUE(advancedThrough(playing));
-  EXPECT_FALSE(advancedThrough(pausedBefore));
-  EXPECT_FALSE(advancedThrough(pausedAfter));
+  EXPECT_FALSE(audio::isPlaying(playing));
+  EXPECT_TRUE(audio::isPlaying(pausedBefore));
+  EXPECT_TRUE(audio::isPlaying(pausedAfter));
 }
 
 TEST_F(Audio, PausedSoundsNeverUseUpTheVoices) {
