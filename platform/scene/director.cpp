@@ -235,6 +235,7 @@ void Director::frame(float dt, bool draw) {
   scheduler().setFrame(frame_);
   time_ += dt;
   audio::update(dt);
+  runPosted();
   dispatchInput();
   actionManager().tick(dt, frame_);
   scheduler().tick(dt, frame_);
@@ -261,6 +262,20 @@ void Director::drawScene() {
   device_->endFrame();
 }
 
+void Director::post(std::function<void()> task) {
+  const std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+void Director::runPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    const std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) task();
+}
+
 void Director::bury(std::unique_ptr<Node> node) {
   if (node) graveyard_.push_back(std::move(node));
 }
@@ -268,6 +283,10 @@ void Director::bury(std::unique_ptr<Node> node) {
 void Director::forget(const Node* node) { std::erase(claimants_, node); }
 
 void Director::reset() {
+  {
+    const std::lock_guard lock(postedMutex_);
+    posted_.clear();
+  }
   pending_.clear();
   events_.clear();
   primary_.reset();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,9 @@ class Director {
   void keyReleased(Key key);
   bool touching() const { return primary_.has_value(); }
 
+  // Runs the task on the game thread at the start of the next frame, before input; safe from any thread.
+  void post(std::function<void()> task);
+
   // --- Time.
   void frame(float dt, bool draw);
   void drawScene();
@@ -77,6 +82,10 @@ class Director {
   void announce();
   std::vector<Node*> listenersTopFirst() const;
 
+  void runPosted();
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
   std::unique_ptr<render::Device> device_;
   Size screen_{768, 1024};
   std::vector<std::unique_ptr<Scene>> stack_;
