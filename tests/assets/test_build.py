@@ -2,6 +2,7 @@
 """The asset build on a small source tree: outputs, incremental rebuilds, errors that name files, repeatable bytes."""
 
 import os
+import plistlib
 import re
 import shutil
 import subprocess
@@ -12,7 +13,8 @@ from pathlib import Path
 
 from PIL import Image
 
-BUILD = Path(__file__).resolve().parents[2] / 'tools' / 'assets' / 'build.py'
+REPO = Path(__file__).resolve().parents[2]
+BUILD = REPO / 'tools' / 'assets' / 'build.py'
 
 KIT = """<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0"><defs>
   <linearGradient id="leaf"><stop offset="0" stop-color="#00FF00"/><stop offset="1" stop-color="#00FF00"/></linearGradient>
@@ -123,7 +125,26 @@ class AssetBuild(unittest.TestCase):
             self.assertIn(str(self.src / first), line)
             self.assertIn(str(self.src / second), line)
 
+    def test_particle_list_is_its_family_with_overrides(self):
+        shutil.copytree(REPO / 'assets' / '_particles', self.src / '_particles')
+        self.write('fx/8.particle.toml', 'family = "sparkle"\nmaxParticles = 7\nstartColor = "#FF000080"\n')
+        self.run_build()
+        with open(self.out / '8.plist', 'rb') as f:
+            plist = plistlib.load(f)
+        self.assertEqual(plist['maxParticles'], 7)
+        self.assertEqual(plist['startColor'], [1.0, 0.0, 0.0, round(128 / 255, 4)])
+        self.assertTrue(plist['additive'], 'kept from the family')
+        self.assertTrue(plist['textureData'].startswith(b'\x89PNG'))
+
+        self.write('fx/8.particle.toml', 'family = "sparkle"\nmaxParticle = 7\n')
+        self.write('fx/9.particle.toml', 'family = "glitter"\n')
+        result = self.run_build(ok=False)
+        self.assertRegex(result.stderr, re.escape(str(self.src / 'fx/8.particle.toml')) + ':.*unknown keys maxParticle')
+        self.assertRegex(result.stderr, re.escape(str(self.src / 'fx/9.particle.toml')) + ':.*family must be one of')
+
     def test_clean_builds_are_byte_identical(self):
+        shutil.copytree(REPO / 'assets' / '_particles', self.src / '_particles')
+        self.write('fx/stars.particle.toml', 'family = "stars"\n')
         self.run_build()
         other = self.dir / 'again'
         self.run_build(out=other)
