@@ -126,15 +126,15 @@ class AssetBuild(unittest.TestCase):
             self.assertIn(str(self.src / second), line)
 
     def test_particle_list_is_its_family_with_overrides(self):
-        shutil.copytree(REPO / 'assets' / '_particles', self.src / '_particles')
+        shutil.copytree(REPO / 'assets' / 'particles', self.src / 'particles')
         self.write('fx/8.particle.toml', 'family = "sparkle"\nmaxParticles = 7\nstartColor = "#FF000080"\n')
         self.run_build()
         with open(self.out / '8.plist', 'rb') as f:
             plist = plistlib.load(f)
         self.assertEqual(plist['maxParticles'], 7)
         self.assertEqual(plist['startColor'], [1.0, 0.0, 0.0, round(128 / 255, 4)])
-        self.assertTrue(plist['additive'], 'kept from the family')
-        self.assertTrue(plist['textureData'].startswith(b'\x89PNG'))
+        self.assertEqual(plist['blend'], 'additive', 'kept from the family')
+        self.assertTrue((self.out / plist['textureFileName']).is_file())
 
         self.write('fx/8.particle.toml', 'family = "sparkle"\nmaxParticle = 7\n')
         self.write('fx/9.particle.toml', 'family = "glitter"\n')
@@ -143,7 +143,7 @@ class AssetBuild(unittest.TestCase):
         self.assertRegex(result.stderr, re.escape(str(self.src / 'fx/9.particle.toml')) + ':.*family must be one of')
 
     def test_clean_builds_are_byte_identical(self):
-        shutil.copytree(REPO / 'assets' / '_particles', self.src / '_particles')
+        shutil.copytree(REPO / 'assets' / 'particles', self.src / 'particles')
         self.write('fx/stars.particle.toml', 'family = "stars"\n')
         self.run_build()
         other = self.dir / 'again'

@@ -1,7 +1,8 @@
-"""Particle effects: a .particle.toml names a family from _particles/families.toml, overrides a few values, and
-becomes the property list NAME.plist, its texture embedded as PNG data.
+"""Particle effects: a .particle.toml names a family from particles/_families.toml and overrides a few values;
+it becomes the property list NAME.plist.
 
-The presets folder is the nearest _particles/ found walking up from the source; assets/README.md lists the keys.
+The presets are the nearest particles/_families.toml found walking up from the source. A family's texture is a
+picture of its own, built from particles/<texture>.svg beside the presets; assets/README.md lists the keys.
 """
 
 import plistlib
@@ -9,25 +10,28 @@ import re
 import tomllib
 from pathlib import Path
 
-from recipes import RecipeError, _svg
+from recipes import RecipeError
 
 SUFFIXES = ['.particle.toml']
-PRESETS = Path('_particles') / 'families.toml'
+PRESETS = Path('particles') / '_families.toml'
 COLOUR = re.compile(r'#([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})?$')
 
-# Every key of the property list but the texture's, and what each holds.
+# Every key of the property list, and what it holds; a tuple lists the words allowed.
 KINDS = {
+    'emitterMode': ('gravity', 'radius'), 'blend': ('normal', 'additive'), 'textureFileName': str,
     'maxParticles': int,
     'duration': float, 'emissionRate': float, 'lifespan': float, 'lifespanVariance': float,
-    'angle': float, 'angleVariance': float, 'speed': float, 'speedVariance': float,
-    'gravityX': float, 'gravityY': float,
-    'radialAcceleration': float, 'radialAccelerationVariance': float,
-    'tangentialAcceleration': float, 'tangentialAccelerationVariance': float,
-    'positionVarianceX': float, 'positionVarianceY': float,
+    'angle': float, 'angleVariance': float,
+    'sourcePositionX': float, 'sourcePositionY': float,
+    'sourcePositionVarianceX': float, 'sourcePositionVarianceY': float,
     'startSize': float, 'startSizeVariance': float, 'endSize': float, 'endSizeVariance': float,
     'startSpin': float, 'startSpinVariance': float, 'endSpin': float, 'endSpinVariance': float,
     'startColor': 'colour', 'startColorVariance': 'colour', 'endColor': 'colour', 'endColorVariance': 'colour',
-    'additive': bool,
+    'speed': float, 'speedVariance': float, 'gravityX': float, 'gravityY': float,
+    'radialAcceleration': float, 'radialAccelerationVariance': float,
+    'tangentialAcceleration': float, 'tangentialAccelerationVariance': float,
+    'startRadius': float, 'startRadiusVariance': float, 'endRadius': float, 'endRadiusVariance': float,
+    'rotatePerSecond': float, 'rotatePerSecondVariance': float,
 }
 
 
@@ -57,13 +61,13 @@ def _settings(source):
     merged = dict(presets.get('base', {}))
     merged.update(presets[family])
     merged.update(own)
-    unknown = sorted(set(merged) - set(KINDS) - {'texture'})
+    unknown = sorted(set(merged) - set(KINDS))
     if unknown:
         raise RecipeError(f'unknown keys {", ".join(unknown)} (the keys are listed in assets/README.md)')
     missing = sorted(set(KINDS) - set(merged))
     if missing:
         raise RecipeError(f'{presets_file.name} base lacks {", ".join(missing)}')
-    return merged, presets_file.parent / merged.get('texture', '')
+    return merged, presets_file.parent
 
 
 def _value(key, value):
@@ -74,9 +78,13 @@ def _value(key, value):
             raise RecipeError(f'{key} must be a colour "#RRGGBB" or "#RRGGBBAA", not {value!r}')
         digits = match.group(1) + (match.group(2) or 'FF')
         return [round(int(digits[i:i + 2], 16) / 255, 4) for i in range(0, 8, 2)]
-    if kind is bool:
-        if not isinstance(value, bool):
-            raise RecipeError(f'{key} must be true or false, not {value!r}')
+    if isinstance(kind, tuple):
+        if value not in kind:
+            raise RecipeError(f'{key} must be {" or ".join(kind)}, not {value!r}')
+        return value
+    if kind is str:
+        if not isinstance(value, str) or not value:
+            raise RecipeError(f'{key} must be a file name, not {value!r}')
         return value
     if isinstance(value, bool) or not isinstance(value, (int, float)) or (kind is int and not isinstance(value, int)):
         raise RecipeError(f'{key} must be {"a whole number" if kind is int else "a number"}, not {value!r}')
@@ -88,25 +96,15 @@ def outputs(source):
 
 
 def inputs(source):
-    try:
-        merged, texture = _settings(source)
-    except RecipeError:
-        return []  # build will report it
-    return [_presets_file(source), texture]
+    return [_presets_file(source)]
 
 
 def build(source, out_dir, tmp_dir):
-    merged, texture = _settings(source)
+    merged, presets_folder = _settings(source)
     plist = {key: _value(key, merged[key]) for key in KINDS}
     if plist['maxParticles'] <= 0:
         raise RecipeError('maxParticles must be at least 1')
-    if not texture.is_file():
-        raise RecipeError(f'texture {merged.get("texture")} is not in {texture.parent}')
-    png = Path(tmp_dir) / 'texture.png'
-    try:
-        _svg.render(_svg.ET.tostring(_svg.root_of(texture)), png, tmp_dir, f'texture {texture.name}')
-    except RecipeError as e:
-        raise RecipeError(f'texture {texture.name}: {e}') from None
-    plist['textureName'] = 'particle-' + texture.stem + '.png'
-    plist['textureData'] = png.read_bytes()
+    texture = plist['textureFileName']
+    if not texture.endswith('.png') or not (presets_folder / (texture[:-len('.png')] + '.svg')).is_file():
+        raise RecipeError(f'texture {texture} has no source {texture[:-len(".png")]}.svg in {presets_folder}')
     (Path(out_dir) / outputs(source)[0]).write_bytes(plistlib.dumps(plist, fmt=plistlib.FMT_XML, sort_keys=True))
