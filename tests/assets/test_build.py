@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The asset build on a small source tree: outputs, incremental rebuilds, errors that name files, repeatable bytes."""
 
+import json
 import os
 import plistlib
 import re
@@ -142,9 +143,37 @@ class AssetBuild(unittest.TestCase):
         self.assertRegex(result.stderr, re.escape(str(self.src / 'fx/8.particle.toml')) + ':.*unknown keys maxParticle')
         self.assertRegex(result.stderr, re.escape(str(self.src / 'fx/9.particle.toml')) + ':.*family must be one of')
 
+    def test_rig_packs_the_parts_its_skins_use(self):
+        self.write('_parts/cub.svg', SHEET.replace('.png"', '"'))
+        skin = {'default': {'arm': {'arm': {'region': 'red'}}, 'leg': {'leg': {'region': 'green'}}}}
+        self.write('rigs/Cub.rig.json', json.dumps({'parts': ['../_parts/cub.svg'], 'skeleton': {'skins': skin}}))
+        self.run_build()
+        atlas = json.loads((self.out / 'Cub.atlas').read_text())
+        self.assertEqual(json.loads((self.out / 'Cub.json').read_text()), {'skins': skin})
+        [page] = atlas['pages']
+        self.assertEqual(page['image'], 'Cub.png')
+        boxes = [(r['x'], r['y'], r['x'] + r['width'], r['y'] + r['height']) for r in page['regions'].values()]
+        self.assertFalse(boxes[0][2] > boxes[1][0] and boxes[1][2] > boxes[0][0] and
+                         boxes[0][3] > boxes[1][1] and boxes[1][3] > boxes[0][1], 'regions overlap')
+        with Image.open(self.out / 'Cub.png') as im:
+            self.assertEqual(im.size, (page['width'], page['height']))
+            for name, colour in [('red', (255, 0, 0, 255)), ('green', (0, 255, 0, 255))]:
+                r = page['regions'][name]
+                self.assertEqual((r['width'], r['height']), {'red': (20, 10), 'green': (30, 40)}[name])
+                corners = {im.getpixel((x, y)) for x in (r['x'], r['x'] + r['width'] - 1)
+                           for y in (r['y'], r['y'] + r['height'] - 1)}
+                self.assertEqual(corners, {colour}, name)
+
+        skin['default']['tail'] = {'tail': {}}
+        self.write('rigs/Cub.rig.json', json.dumps({'parts': ['../_parts/cub.svg'], 'skeleton': {'skins': skin}}))
+        result = self.run_build(ok=False)
+        self.assertRegex(result.stderr, re.escape(str(self.src / 'rigs/Cub.rig.json')) + ':.*regions tail')
+
     def test_clean_builds_are_byte_identical(self):
         shutil.copytree(REPO / 'assets' / 'particles', self.src / 'particles')
         self.write('fx/stars.particle.toml', 'family = "stars"\n')
+        self.write('_parts/cub.svg', SHEET.replace('.png"', '"'))
+        self.write('rigs/Cub.rig.json', json.dumps({'parts': ['../_parts/cub.svg'], 'skeleton': {}}))
         self.run_build()
         other = self.dir / 'again'
         self.run_build(out=other)
