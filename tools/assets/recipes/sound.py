@@ -1,33 +1,31 @@
 """Sound recipe: a spoken line (.voice), an effect or cub sound (.sfx) or a tune (.abc) becomes one MP3.
 
-The making is in tools/sound; this module only fits it to the asset build.
+The making is in tools/sound, run by the system Python, which has the numpy and scipy that it needs.
 """
 
-import sys
+import subprocess
 from pathlib import Path
 
 from recipes import RecipeError
 
 SOUND_TOOLS = Path(__file__).resolve().parents[2] / "sound"
-if str(SOUND_TOOLS) not in sys.path:
-    sys.path.insert(0, str(SOUND_TOOLS))
-
-import render  # noqa: E402
-from master import SoundError  # noqa: E402
-
+PYTHON = "/usr/bin/python3"
 SUFFIXES = [".voice", ".sfx", ".abc"]
 
 
 def outputs(source):
-    return [render.output_name(source)]
+    name = Path(source).name
+    return [name[: name.rindex(".")] + ".mp3"]
 
 
 def inputs(source):
-    return render.code_files()
+    return sorted(SOUND_TOOLS.glob("*.py"))
 
 
 def build(source, out_dir, tmp_dir):
-    try:
-        render.make(source, Path(out_dir) / render.output_name(source), tmp_dir)
-    except SoundError as err:
-        raise RecipeError(str(err)) from None
+    out = Path(out_dir) / outputs(source)[0]
+    done = subprocess.run([PYTHON, str(SOUND_TOOLS / "render.py"), str(source), str(out), str(tmp_dir)],
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        raise RecipeError((done.stderr or done.stdout).strip().splitlines()[-1] if (done.stderr or done.stdout)
+                          else "sound render failed")
