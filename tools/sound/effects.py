@@ -139,7 +139,7 @@ def rub(p, r, seconds):
     if p("squeak", 0):
         t = timeline(seconds)
         x += p("squeak", 0) * sine(900 + 250 * np.sin(2 * np.pi * p("rate", 3) * t)) * (env - 0.25) ** 3
-    return x
+    return lowpass(x, p("air", 12000))  # softens the top, so that bristles scratch rather than hiss
 
 
 def grains(p, r, seconds):
