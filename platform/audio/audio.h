@@ -23,6 +23,7 @@ void resumeAll();
 void stopAll();
 // True while a loop plays or is paused; false once stopped, or for a sound that plays once.
 bool isLooping(SoundId id);
+// True until the sound ends or is stopped, paused or not.
 bool isPlaying(SoundId id);
 
 // Advances game time: sounds that play once end when their length has passed.

@@ -1,0 +1,26 @@
+// What a host asks of the game: bring it up, run its life cycle, answer the ad SDK's callbacks, and open a
+// screen or a level on request (the replay host's `open`).
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The library's initialisation entry: creates the application object.
+void initialise();
+// Launch finished: sets up the design frame, the sounds and the music, and runs the splash. False on failure.
+bool launch();
+void enterBackground();
+void enterForeground();
+
+// The ad SDK's three reward callbacks; callable from any thread, they reach the game on its own thread.
+void rewardLoaded();
+void rewardFailedToLoad();
+void rewardEarned();
+
+// Replaces the running scene with the screen of that class, or with level N (which becomes LEVELNO). False when
+// there is no such screen or level.
+bool openScreen(const std::string& className);
+bool openLevel(int level);
+
+}  // namespace game

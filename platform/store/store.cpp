@@ -1,0 +1,189 @@
+#include "platform/store/store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "platform/base/trace.h"
+
+namespace sv::store {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct FileClose {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileClose>;
+
+// A POSIX descriptor that closes itself; the folder has to be opened this way to be synced.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string lastSystemError() { return std::strerror(errno); }
+
+bool fitsInInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<json::number_unsigned_t>() <= INT_MAX;
+  if (value.is_number_integer()) {
+    const auto n = value.get<json::number_integer_t>();
+    return n >= INT_MIN && n <= INT_MAX;
+  }
+  return false;
+}
+
+// The values of a store file, or nothing when it is not an object of ints and bools.
+std::optional<json> parse(const std::string& text) {
+  json values = json::parse(text, nullptr, false);
+  if (values.is_discarded() || !values.is_object()) return std::nullopt;
+  for (const auto& [key, value] : values.items()) {
+    if (!value.is_boolean() && !fitsInInt(value)) return std::nullopt;
+  }
+  return values;
+}
+
+std::optional<std::string> readWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+struct Store {
+  std::optional<fs::path> path;  // none: in memory only
+  json values = json::object();
+  bool writable = true;
+  bool writeFailureReported = false;
+
+  void reportWriteFailure(const std::string& reason) {
+    if (writeFailureReported) return;
+    writeFailureReported = true;
+    trace::error("cannot write store " + path->string() + ": " + reason + "; keeping the values in memory");
+  }
+
+  // Renames a damaged file out of the way so that the next write cannot replace it.
+  void setAside() {
+    fs::path aside = *path;
+    aside += ".damaged";
+    for (int n = 1; fs::exists(aside); ++n) {
+      aside = *path;
+      aside += ".damaged." + std::to_string(n);
+    }
+    if (std::rename(path->c_str(), aside.c_str()) != 0) {
+      writable = false;
+      writeFailureReported = true;
+      trace::error("damaged store " + path->string() + " could not be set aside (" + lastSystemError() +
+                   "); starting from the defaults in memory");
+      return;
+    }
+    trace::error("damaged store " + path->string() + " set aside as " + aside.string() +
+                 "; starting from the defaults");
+  }
+
+  void load() {
+    std::error_code missing;
+    if (!fs::exists(*path, missing)) return;
+    const auto text = readWhole(*path);
+    auto loaded = text ? parse(*text) : std::nullopt;
+    if (!loaded) {
+      setAside();
+      return;
+    }
+    values = std::move(*loaded);
+  }
+
+  // Writes a whole new file beside the old one and renames it over, so that at any moment the file holds
+  // either the old values or the new ones.
+  std::optional<std::string> writeFile() const {
+    fs::path temporary = *path;
+    temporary += ".tmp";
+    const std::string text = values.dump(1);
+    {
+      File file(std::fopen(temporary.c_str(), "wb"));
+      if (!file) return lastSystemError();
+      const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+                           std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
+      if (!written) {
+        const std::string reason = lastSystemError();
+        std::remove(temporary.c_str());
+        return reason;
+      }
+    }
+    if (std::rename(temporary.c_str(), path->c_str()) != 0) {
+      const std::string reason = lastSystemError();
+      std::remove(temporary.c_str());
+      return reason;
+    }
+    const fs::path folder = path->has_parent_path() ? path->parent_path() : fs::path(".");
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (dir.get() < 0 || ::fsync(dir.get()) != 0) return lastSystemError();
+    return std::nullopt;
+  }
+
+  void set(const std::string& key, json value, const std::string& shown) {
+    trace::emit("store", {key, shown});
+    if (values.contains(key) && values[key] == value) return;
+    values[key] = std::move(value);
+    if (!path) return;
+    if (!writable) return;
+    if (const auto failure = writeFile()) reportWriteFailure(*failure);
+  }
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+}  // namespace
+
+void openInMemory() { store() = Store{}; }
+
+void open(const std::string& path) {
+  Store& s = store();
+  s = Store{};
+  s.path = fs::path(path);
+  s.load();
+}
+
+int getInt(const std::string& key, int fallback) {
+  const json& values = store().values;
+  const auto found = values.find(key);
+  if (found == values.end()) return fallback;
+  return found->is_boolean() ? int(found->get<bool>()) : found->get<int>();
+}
+
+bool getBool(const std::string& key, bool fallback) {
+  const json& values = store().values;
+  const auto found = values.find(key);
+  if (found == values.end()) return fallback;
+  return found->is_boolean() ? found->get<bool>() : found->get<int>() != 0;
+}
+
+void setInt(const std::string& key, int value) { store().set(key, value, std::to_string(value)); }
+void setBool(const std::string& key, bool value) { store().set(key, value, value ? "true" : "false"); }
+
+}  // namespace sv::store
