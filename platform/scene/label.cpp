@@ -17,13 +17,11 @@ void reportUnreadable(const std::string& font) {
 
 }  // namespace
 
-std::unique_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float pointSize,
-                                     int wrapWidth) {
+std::unique_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float pointSize) {
   auto label = std::make_unique<Label>();
   label->text_ = text;
   label->font_ = fontFile;
   label->pointSize_ = pointSize;
-  label->wrapWidth_ = wrapWidth;
   label->rasterise();
   return label;
 }
@@ -37,7 +35,7 @@ void Label::setText(const std::string& text) {
 void Label::rasterise() {
   std::optional<render::Image> image;
   if (!text_.empty()) {
-    image = render::renderText(font_, pointSize_, text_, wrapWidth_);
+    image = render::renderText(font_, pointSize_, text_);
     if (!image) reportUnreadable(font_);
   }
   if (!image || image->width <= 0 || image->height <= 0) {

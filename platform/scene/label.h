@@ -11,8 +11,7 @@ namespace sv {
 class Label : public Sprite {
  public:
   // A font that cannot be read gives an empty label, after one error that names the file.
-  static std::unique_ptr<Label> create(const std::string& text, const std::string& fontFile, float pointSize,
-                                       int wrapWidth = 0);
+  static std::unique_ptr<Label> create(const std::string& text, const std::string& fontFile, float pointSize);
 
   const std::string& text() const { return text_; }
   // Rasterises again only when the text differs.
@@ -24,7 +23,6 @@ class Label : public Sprite {
   std::string text_;
   std::string font_;
   float pointSize_ = 0;
-  int wrapWidth_ = 0;
 };
 
 }  // namespace sv
