@@ -30,6 +30,7 @@ void ClippingNode::onExit() {
 void ClippingNode::visit(DrawContext& ctx, const Affine& parentWorld) {
   if (!stencil_) return Node::visit(ctx, parentWorld);
   if (!isVisible() || scaleX() == 0 || scaleY() == 0) return;
+  if (globalZ() > 0 && ctx.lifted != this) return ctx.deferLifted(this, parentWorld);
   const Affine world = parentWorld * nodeToParent();
   ctx.device.beginStencil(alphaThreshold_);
   stencil_->visit(ctx, world);

@@ -277,6 +277,7 @@ void ScrollView::tell(ScrollEvent event) {
 
 void ScrollView::visit(DrawContext& ctx, const Affine& parentWorld) {
   if (!isVisible() || scaleX() == 0 || scaleY() == 0) return;
+  if (globalZ() > 0 && ctx.lifted != this) return ctx.deferLifted(this, parentWorld);
   const Affine world = parentWorld * nodeToParent();
   if (ctx.culled(world, contentSize())) return;
   const float w = contentSize().width, h = contentSize().height;
