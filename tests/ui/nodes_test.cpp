@@ -79,9 +79,11 @@ class Drawn : public testing::Stage {
       x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
     return {x0, y0, x1 - x0, y1 - y0};
   }
+  // What the scene asks for, after the frame's clearing of the screen.
   void draw() {
     log.clear();
     director().drawScene();
+    if (!log.empty() && log.front().kind == Kind::kClear) log.erase(log.begin());
   }
   std::vector<Recorded> log;
 };
