@@ -1,6 +1,7 @@
-// Rasterising TrueType text for labels: white glyphs, premultiplied, which the label tints.
+// Lines of text drawn by a TrueType font into white premultiplied pictures, which a label tints.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,16 @@
 
 namespace sv::render {
 
-// Nothing when the font cannot be read (the caller reports it). A wrapWidth above 0 wraps lines at that many
-// points; the lines are centred.
+enum class TextAlign : std::uint8_t { kLeft, kCenter, kRight };
+
+struct TextLayout {
+  int wrapWidth = 0;  // pixels; 0 breaks lines only at '\n'
+  TextAlign align = TextAlign::kLeft;
+};
+
+// Nothing when the font cannot be read or the text cannot be drawn; the caller reports it. Empty text gives a
+// picture of no width and one line's height. Fonts stay open, one for each file and whole point size.
 std::optional<Image> renderText(const std::string& fontFile, float pointSize, const std::string& utf8,
-                                int wrapWidth = 0);
+                                const TextLayout& layout = {});
 
 }  // namespace sv::render

@@ -176,6 +176,9 @@ class Node {
   virtual void onEnter();
   virtual void onExit();
 
+  // What the replay host's listing calls the node: a picture's, button's or skeleton's file; empty for the rest.
+  virtual std::string listedAs() const { return {}; }
+
   // --- Drawing.
   virtual void visit(DrawContext& ctx, const Affine& parentWorld);
   void sortChildren();

@@ -20,6 +20,7 @@ class Sprite : public Node {
   void setFile(const std::string& file);
   void setTexture(std::shared_ptr<render::Texture> texture);
   const std::string& file() const { return file_; }
+  std::string listedAs() const override { return file_; }
   const std::shared_ptr<render::Texture>& texture() const { return texture_; }
   // The part of the texture shown, in its pixels from the top-left; the sprite takes its size.
   void setTextureRect(Rect pixels);

@@ -81,6 +81,8 @@ TEST_F(Store, KilledAtAnyMomentTheFileHoldsOldValuesOrNew) {
   constexpr int kKills = 12;
   int highest = 0;
   for (int round = 0; round < kKills; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -89,9 +91,18 @@ TEST_F(Store, KilledAtAnyMomentTheFileHoldsOldValuesOrNew) {
       for (int n = store::getInt("a") + 1;; ++n) {
         store::setInt("a", n);
         store::setInt("b", n);
+        if (started[1] >= 0) {
+          (void)!write(started[1], "w", 1);
+          close(started[1]);
+          started[1] = -1;
+        }
       }
     }
-    usleep(3000 + 2500 * round);
+    close(started[1]);
+    char byte = 0;
+    (void)!read(started[0], &byte, 1);  // the first pair is written, however loaded the machine
+    close(started[0]);
+    usleep(500 + 1500 * round);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 

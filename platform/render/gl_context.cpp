@@ -1,0 +1,144 @@
+#include "platform/render/gl_context.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace sv::render {
+namespace {
+
+// Holds one reference to SDL's video subsystem, which counts them.
+struct VideoSubsystem {
+  VideoSubsystem() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~VideoSubsystem() {
+    if (ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+  bool ready;
+};
+
+struct WindowDestroyer {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct ContextDeleter {
+  void operator()(void* context) const { SDL_GL_DeleteContext(context); }
+};
+
+constexpr float kPortrait = 3.0f / 4.0f;  // width over height
+constexpr float kDisplayShare = 0.9f;     // of the usable display, leaving room for the window's frame
+
+constexpr char kNoDisplay[] = "No display found: run under a desktop session or Xvfb (xvfb-run ./play)";
+
+PixelSize portraitWithin(PixelSize room) {
+  PixelSize size{static_cast<int>(room.height * kPortrait), room.height};
+  if (size.width > room.width) size = {room.width, static_cast<int>(room.width / kPortrait)};
+  return size;
+}
+
+void requestAttributes() {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+std::string noGl(std::string_view what) {
+  return std::string(what) + " (" + SDL_GetError() +
+         "): install Mesa's drivers (libgl1-mesa-dri) or run under Xvfb (xvfb-run ./play)";
+}
+
+}  // namespace
+
+struct GlContext::Handles {
+  VideoSubsystem video;  // first in, last out
+  std::unique_ptr<SDL_Window, WindowDestroyer> window;
+  std::unique_ptr<void, ContextDeleter> context;
+
+  // Empty when it worked.
+  std::string open(const char* title, PixelSize size, Uint32 flags) {
+    requestAttributes();
+    window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                  flags | SDL_WINDOW_OPENGL));
+    if (!window) return noGl("Could not open a window for OpenGL ES 2");
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) return noGl("Could not start OpenGL ES 2");
+    return {};
+  }
+};
+
+GlContext::GlContext(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+GlContext::~GlContext() = default;
+
+GlContext::Opened GlContext::openWindow() {
+  auto handles = std::make_unique<Handles>();
+  if (!handles->video.ready) return {nullptr, kNoDisplay};
+  // Without a display SDL falls back to drivers that show nothing; only a deliberate choice of one is honoured.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) return {nullptr, kNoDisplay};
+  SDL_Rect usable{0, 0, 768, 1024};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const PixelSize size =
+      portraitWithin({static_cast<int>(usable.w * kDisplayShare), static_cast<int>(usable.h * kDisplayShare)});
+  std::string error = handles->open("Snorvale", size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!error.empty()) return {nullptr, error};
+  SDL_SetWindowMinimumSize(handles->window.get(), 240, 320);
+  SDL_GL_SetSwapInterval(1);
+  return {std::make_unique<GlContext>(std::move(handles)), {}};
+}
+
+GlContext::Opened GlContext::openOffscreen(PixelSize size) {
+  if (size.width <= 0 || size.height <= 0) return {nullptr, "An offscreen drawing needs a size of at least 1x1"};
+  // The offscreen driver needs no display; a hidden window of the usual driver stands in where it is missing.
+  // A driver chosen in the environment wins over both.
+  std::string error = kNoDisplay;
+  for (const char* driver : {"offscreen", ""}) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    auto handles = std::make_unique<Handles>();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!handles->video.ready) continue;
+    error = handles->open("Snorvale", size, SDL_WINDOW_HIDDEN);
+    if (error.empty()) {
+      SDL_GL_SetSwapInterval(0);
+      return {std::make_unique<GlContext>(std::move(handles)), {}};
+    }
+  }
+  return {nullptr, error};
+}
+
+PixelSize GlContext::drawableSize() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(handles_->window.get(), &size.width, &size.height);
+  return size;
+}
+
+PixelSize GlContext::windowSize() const {
+  PixelSize size;
+  SDL_GetWindowSize(handles_->window.get(), &size.width, &size.height);
+  return size;
+}
+
+void GlContext::makeCurrent() { SDL_GL_MakeCurrent(handles_->window.get(), handles_->context.get()); }
+
+void GlContext::swapBuffers() { SDL_GL_SwapWindow(handles_->window.get()); }
+
+void GlContext::keepShape() {
+  SDL_Window* window = handles_->window.get();
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  const PixelSize now = windowSize();
+  const PixelSize shaped = portraitWithin(now);
+  if (shaped != now) SDL_SetWindowSize(window, shaped.width, shaped.height);
+}
+
+}  // namespace sv::render
