@@ -8,11 +8,11 @@
 #include "app/screens/level_grids.h"
 #include "app/screens/loading_ad.h"
 #include "app/shared_state.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/director.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
@@ -59,9 +59,9 @@ void ActivityFrame::buildTopBar(const ActivityFrameValues& values) {
     if (b.button == TopBarButton::kNext) {
       nextArrival_ = b.place;
       if (values.nextWaitsBelow) sprite->setPosition(b.place.x, b.place.y - kNextWaitsBelow);
-      auto sparkle = makeParticles("8.plist");
+      auto sparkle = ParticleSystem::create("8.plist");
       sparkle->setPosition(sprite->contentSize().width / 2, sprite->contentSize().height / 2);
-      stopParticles(sparkle.get());
+      sparkle->stopSystem();
       sparkle_ = sprite->addChild(std::move(sparkle));
     }
     slot(b.button) = layer_->addChild(std::move(sprite), b.z);
@@ -142,9 +142,9 @@ void ActivityFrame::bringNextButton(float wait) {
 }
 
 void ActivityFrame::startSparkleLoop(float wait) {
-  Node* sparkle = sparkle_;
+  ParticleSystem* sparkle = sparkle_;
   next_->run(sequence(delay(wait), call([sparkle] {
-                        sparkle->run(repeatForever(sequence(call([sparkle] { restartParticles(sparkle); }), delay(1))));
+                        sparkle->run(repeatForever(sequence(call([sparkle] { sparkle->resetSystem(); }), delay(1))));
                       })));
 }
 

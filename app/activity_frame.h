@@ -17,6 +17,7 @@ class Layer;
 class Node;
 class Sprite;
 class IdleWobble;
+class ParticleSystem;
 
 enum class TopBarButton { kVideoSponsor, kPlayArea, kNext, kMoreGames, kLevel };
 
@@ -70,7 +71,7 @@ class ActivityFrame {
   Sprite* nextButton() const { return next_; }
   Sprite* moreGamesButton() const { return moreGames_; }
   Sprite* levelButton() const { return level_; }
-  Node* nextSparkle() const { return sparkle_; }
+  ParticleSystem* nextSparkle() const { return sparkle_; }
   Vec2 nextArrival() const { return nextArrival_; }
 
  private:
@@ -84,7 +85,7 @@ class ActivityFrame {
   Sprite* next_ = nullptr;
   Sprite* moreGames_ = nullptr;
   Sprite* level_ = nullptr;
-  Node* sparkle_ = nullptr;
+  ParticleSystem* sparkle_ = nullptr;
   Vec2 nextArrival_;
   std::vector<TopBarButton> tests_;
   NextButtonStyle nextStyle_ = NextButtonStyle::kArmed;

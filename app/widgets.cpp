@@ -152,23 +152,4 @@ void ScrollList::update(float) {
   if (onScrolled) onScrolled();
 }
 
-// Until the skeleton and particle runtimes are in the platform, each is an empty node that keeps its file as its
-// name, so that screens place, move and hide it as they will the real one.
-std::unique_ptr<Node> makeSkeleton(const std::string& json, const std::string& /*atlas*/) {
-  auto node = std::make_unique<Node>();
-  node->setName(json);
-  return node;
-}
-
-void playSkeleton(Node* /*skeleton*/, const std::string& /*animation*/, bool /*loop*/, float /*timeScale*/) {}
-
-std::unique_ptr<Node> makeParticles(const std::string& plist) {
-  auto node = std::make_unique<Node>();
-  node->setName(plist);
-  return node;
-}
-
-void restartParticles(Node* /*particles*/) {}
-void stopParticles(Node* /*particles*/) {}
-
 }  // namespace sv

@@ -1,6 +1,6 @@
-// What the shell's screens draw with beyond plain sprites: a line of text, a loading bar, a push button, a
-// one-way scrolling list, skeletons and particle effects. They stand in one place so that each can move onto the
-// platform's own widget as that arrives, without touching a screen.
+// What the shell's screens draw with beyond plain sprites: a line of text, a loading bar, a push button and a
+// one-way scrolling list. They stand in one place so that each can move onto the platform's own widget as that
+// arrives, without touching a screen.
 #pragma once
 
 #include <functional>
@@ -79,12 +79,5 @@ class ScrollList : public Node {
   Vec2 lastPlace_;
   bool dragged_ = false;
 };
-
-// Skeletons and particle effects: the screens ask for them here by file.
-std::unique_ptr<Node> makeSkeleton(const std::string& json, const std::string& atlas);
-void playSkeleton(Node* skeleton, const std::string& animation, bool loop, float timeScale);
-std::unique_ptr<Node> makeParticles(const std::string& plist);
-void restartParticles(Node* particles);
-void stopParticles(Node* particles);
 
 }  // namespace sv

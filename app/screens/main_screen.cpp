@@ -5,11 +5,12 @@
 #include "app/game_application.h"
 #include "app/screens/level_screen_scroll.h"
 #include "app/screens/screen_parts.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/director.h"
+#include "platform/skeleton/skeleton_node.h"
 
 namespace sv {
 namespace {
@@ -29,9 +30,11 @@ bool Main_Screen::init() {
   placeSprite(this, "Main_Screen_Bg.png", {384, 512});
   title = placeSprite(this, "Main_Screen_Title.png", kTitlePlace, 5);
   animateTitle();
-  place(this, makeParticles("music.plist"), {727.198975f, 320.90155f});
-  Node* character = place(this, makeSkeleton("main_Screen_Ani.json", "main_Screen_Ani.atlas"), {631, 180});
-  playSkeleton(character, "MAin_Screen_Ani", true, 0.2f);
+  place(this, ParticleSystem::create("music.plist"), {727.198975f, 320.90155f});
+  SkeletonNode* character =
+      place(this, SkeletonNode::create("main_Screen_Ani.json", "main_Screen_Ani.atlas"), {631, 180});
+  character->setTimeScale(0.2f);
+  character->setAnimation(0, "MAin_Screen_Ani", true);
   placeSprite(this, "Main_Screen_Bg_Part.png", {380, 531}, 4);
   moreGamesButton = placeSprite(this, "More_Games.png", {100, 80}, 4);
   playButton = placeSprite(this, "Play_Button.png", {198, 422});
@@ -75,7 +78,7 @@ void Main_Screen::onTouchBegan(Vec2 point) {
     playButton->setOpacity(kUsed);
     playButton->stopAllActions();
     playButton->run(spawn(jumpBy(1, {0, 0}, 10, 2), rotateBy(1, 360)));
-    place(this, makeParticles("sparkles.plist"), playButton->position());
+    place(this, ParticleSystem::create("sparkles.plist"), playButton->position());
     scheduleOnce(&Main_Screen::Redirect, 1);
   }
 }

@@ -12,6 +12,7 @@
 #include "app/widgets.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/director.h"
+#include "platform/skeleton/skeleton_node.h"
 #include "platform/store/store.h"
 
 namespace sv {
@@ -29,8 +30,8 @@ enum Route { kUnlockGrid = 2, kMoreApps = 3, kOverlayAd = 4 };
 bool Loading_TubbinsGame::init() {
   checkMusic();
   background = placeSprite(this, "Account_Load_bg.png", {384, 512});
-  blinkingCharacter = place(this, makeSkeleton("Blink_Spine.json", "Blink_Spine.atlas"), {400, 339});
-  playSkeleton(blinkingCharacter, "Blink", true, 1);
+  blinkingCharacter = place(this, SkeletonNode::create("Blink_Spine.json", "Blink_Spine.atlas"), {400, 339});
+  blinkingCharacter->setAnimation(0, "Blink", true);
   title = placeSprite(this, "Account_Title_name.png", kTitlePlace);
   titleOverlay = placeSprite(this, "Account_Title_Dirt.png", kTitlePlace);
   titleOverlay->setOpacity(0);
@@ -66,18 +67,19 @@ void Loading_TubbinsGame::spineCall() {
 }
 
 void Loading_TubbinsGame::babyJumpsIn() {
-  auto baby = makeSkeleton("Fendle_Dirt.json", "Fendle_Dirt.atlas");
+  auto baby = SkeletonNode::create("Fendle_Dirt.json", "Fendle_Dirt.atlas");
   baby->setPosition(361, 339);
   baby->setScale(0.5f);
   babyCharacter = addChild(std::move(baby));
-  playSkeleton(babyCharacter, "jump", false, 0.3f);
+  babyCharacter->setTimeScale(0.3f);
+  babyCharacter->setAnimation(0, "jump", false);
   babyCharacter->run(after(2, call([this] { babyIdles(); })));
   for (Sprite* t : {title, titleOverlay}) t->run(after(1.5f, jumpBy(1, {0, 0}, 30, 2)));
   titleOverlay->run(after(1.5f, fadeTo(1, 255)));
 }
 
 void Loading_TubbinsGame::babyIdles() {
-  playSkeleton(babyCharacter, "Normal", true, 0.3f);
+  babyCharacter->setAnimation(0, "Normal", true);
   audio::stopAll();
   checkMusic();
   audio::play("Tubbinssound.mp3");

@@ -10,6 +10,7 @@
 namespace sv {
 
 class ProgressBar;
+class SkeletonNode;
 class Sprite;
 class TextLabel;
 
@@ -34,7 +35,7 @@ class Loading_TubbinsGame : public Layer {
   Vec2 touchPoint;
 
   Sprite* background = nullptr;
-  Node* blinkingCharacter = nullptr;
+  SkeletonNode* blinkingCharacter = nullptr;
   Sprite* title = nullptr;
   Sprite* titleOverlay = nullptr;
   Sprite* moreBox = nullptr;
@@ -42,7 +43,7 @@ class Loading_TubbinsGame : public Layer {
   Sprite* barFrame = nullptr;
   ProgressBar* bar = nullptr;
   TextLabel* percentLabel = nullptr;
-  Node* babyCharacter = nullptr;
+  SkeletonNode* babyCharacter = nullptr;
 };
 
 }  // namespace sv

@@ -304,13 +304,18 @@ TEST_F(Shell, TheNextButtonArrivesActsOnceAndItsActivitysLoopsDoNotComeBack) {
   activity->frame.bringNextButton();
   wait(1.1);
   EXPECT_EQ(next->position(), Vec2(65, 830));
-  tapNode(next);
-  tapNode(next);
-  EXPECT_EQ(LEVELNO, 4);
+  const Vec2 nextPlace = next->worldBox().center();
+  const audio::SoundId crying = activity->crying;
+  director().touchDown(0, nextPlace);
+  frame();
+  EXPECT_EQ(next->opacity(), 254);
+  director().touchUp(0);
+  tap(nextPlace);
+  EXPECT_EQ(LEVELNO, 4) << "a used next button does nothing";
   EXPECT_EQ(running(), "Loading_AD");
-  EXPECT_FALSE(audio::isLooping(activity->crying));
+  EXPECT_FALSE(audio::isLooping(crying));
   audio::resumeAll();
-  EXPECT_FALSE(audio::isLooping(activity->crying));
+  EXPECT_FALSE(audio::isLooping(crying));
 }
 
 TEST_F(Shell, TheTopBarAnswersFirstAndItsWobblingButtonsIgnoreTaps) {
