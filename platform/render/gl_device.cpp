@@ -321,7 +321,9 @@ class GlDevice : public Device {
       // Drawn into before the first frame (a scene's handler paints while it is built): set up as a frame would.
       GLint framebuffer = 0;
       glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-      surfaces_.push_back({static_cast<GLuint>(framebuffer), target.width(), target.height(),
+      surfaces_.push_back({static_cast<GLuint>(framebuffer),
+                           target.width(),
+                           target.height(),
                            {static_cast<float>(target.width()), static_cast<float>(target.height())}});
       setUpState();
     }
