@@ -17,12 +17,21 @@ class GameLoop {
   void stop();
   void enterBackground();
   void enterForeground();
+  // For the process's exit: the loop runs no more game code, and never returns, so that the game's statics can
+  // go while its thread still exists. Waits a moment for a frame in progress to finish.
+  void park();
 
  private:
+  // Runs game code with the lock released, so that the other calls never wait for a frame.
+  template <class F>
+  void outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode);
+
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
   bool background_ = false;
+  bool parked_ = false;
+  bool inGameCode_ = false;
 };
 
 }  // namespace sv::jvm

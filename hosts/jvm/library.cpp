@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "app/game.h"
@@ -27,7 +29,12 @@
 namespace {
 
 JavaVM* javaVm = nullptr;
-sv::jvm::GameLoop gameLoop;
+
+// Never destroyed: at the process's exit the game thread may still be waiting in it.
+sv::jvm::GameLoop& gameLoop() {
+  static sv::jvm::GameLoop& loop = *std::make_unique<sv::jvm::GameLoop>().release();
+  return loop;
+}
 std::atomic<bool> running = false;
 bool launched = false;  // on the game thread only: launching happens once a process
 
@@ -69,14 +76,19 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile, j
   } else {
     sv::store::open(store);
   }
-  if (width > 0 && height > 0) sv::director().setScreenPixels(width, height);
+  sv::Director& director = sv::director();
+  if (width > 0 && height > 0) director.setScreenPixels(width, height);
   const jobject loader = classLoaderOf(env, cls);
   sv::java::setBridge(std::make_unique<sv::jvm::JniBridge>(javaVm, loader));
   env->DeleteLocalRef(loader);
   sv::audio::open();
+  // The VM exits without waiting for the game thread: it must be out of the game before the game's statics go,
+  // and those made so far go after this handler.
+  static std::once_flag parkAtExit;
+  std::call_once(parkAtExit, [] { std::atexit([] { gameLoop().park(); }); });
 
   if (!launched) launched = game::launch();
-  const auto ending = launched ? gameLoop.run() : sv::jvm::GameLoop::Ending::kStopped;
+  const auto ending = launched ? gameLoop().run() : sv::jvm::GameLoop::Ending::kStopped;
   if (!launched) sv::trace::error("Snorvale.start: the game could not launch");
 
   sv::audio::close();
@@ -106,15 +118,15 @@ JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_start(JNIEnv* env, jclass 
 }
 
 JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_stop(JNIEnv*, jclass) {
-  guarded("Snorvale.stop", [] { gameLoop.stop(); });
+  guarded("Snorvale.stop", [] { gameLoop().stop(); });
 }
 
 JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onPause(JNIEnv*, jclass) {
-  guarded("Snorvale.onPause", [] { gameLoop.enterBackground(); });
+  guarded("Snorvale.onPause", [] { gameLoop().enterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onResume(JNIEnv*, jclass) {
-  guarded("Snorvale.onResume", [] { gameLoop.enterForeground(); });
+  guarded("Snorvale.onResume", [] { gameLoop().enterForeground(); });
 }
 
 // Asked on the game thread at its next frame, behind any reward callback that came before; false when no frame
