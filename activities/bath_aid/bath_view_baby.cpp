@@ -2,6 +2,8 @@
 #include "activities/bath_aid/bath_view.h"
 
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -61,12 +63,7 @@ void restart(SkeletonNode* skeleton, int track, const char* animation, float tim
 
 }  // namespace
 
-void bath_view::Pointer_movement(float) {
-  hintArrow->stopAllActions();
-  hintArrow->setPosition(hintFrom);
-  hintArrow->show();
-  hintArrow->run(repeatForever(sequence(moveTo(0.5f, hintTo), moveTo(0.5f, hintFrom))));
-}
+void bath_view::Pointer_movement(float) { loopHint(*hintArrow, hintFrom, hintTo); }
 
 void bath_view::moveHint(int row) {
   const HintRow& hint = kHints[row - 1];
@@ -79,8 +76,7 @@ void bath_view::moveHint(int row) {
 
 void bath_view::stopHint() {
   unschedule(&bath_view::Pointer_movement);
-  hintArrow->stopAllActions();
-  hintArrow->hide();
+  sv::stopHint(*hintArrow);
 }
 
 void bath_view::hi_ani(float) { restart(tubBaby, 1, "Hi", 0.5f); }
@@ -116,7 +112,7 @@ void bath_view::change_animation(float) {
   walkingBaby->addAnimation(1, "Stand", true);
 }
 
-void bath_view::random_sound_bathview() { audio::play(kPraise[arc4random() % std::size(kPraise)]); }
+void bath_view::random_sound_bathview() { sayPraise(kPraise); }
 
 void bath_view::end_particle() {
   auto paper = ParticleSystem::create("paperparticle.plist");
