@@ -121,13 +121,21 @@ TEST_P(CareAfterRandomTouches, StillFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CareAfterRandomTouches, ::testing::Values(11u, 12u, 13u, 14u));
 
-// One sweep of the magnifier across both hands looks at the first only; the second waits for its own step.
-TEST_F(CareTest, MagnifierSweptOverBothHandsCountsTheFirstOnly) {
+// The magnifier taken to the second hand straight after the first does nothing there: the second hand waits for
+// its own step, which would otherwise have nothing left to do.
+TEST_F(CareTest, SecondHandCountsOnlyInItsOwnStep) {
+  const auto glideMagnifier = [this](sv::Vec2 to) {
+    const sv::Vec2 from = care()->nodes().magnifier->position();
+    game.down(from);
+    player.moveAlong(from, to, 0.4f);
+    game.up();
+  };
   ASSERT_TRUE(player.playUntil(CareStep::LookHandOne));
-  game.down({580, 120});
-  player.moveAlong({580, 120}, {571, 375}, 0.4f);
-  player.moveAlong({571, 375}, {220, 375}, 0.4f);
-  game.up();
+  glideMagnifier({571, 375});
+  game.wait(0.2f);
+  // Caught again on its way back to the tray, before the tray has gone.
+  ASSERT_EQ(care()->step(), CareStep::LookHandOne);
+  glideMagnifier({220, 375});
   game.wait(3);
   EXPECT_EQ(care()->step(), CareStep::ClipHandOne);
   EXPECT_EQ(care()->nodes().magnifier->opacity(), 254);
@@ -157,9 +165,11 @@ TEST_P(CarePickUpDuringReturn, EndsTheReturn) {
   const sv::Sprite* tool = GetParam().inHand(c->nodes());
   const sv::Vec2 pickAt = GetParam().ownThumb ? tool->position() : from;
   game.down(pickAt);
-  player.moveAlong(pickAt, shortOf, 0.8f);
-  EXPECT_TRUE(tool->isVisible());
+  player.moveAlong(pickAt, shortOf, 0.2f);
   EXPECT_LT(tool->position().distance(shortOf), 1.0f) << "pulled away from under the finger";
+  player.moveAlong(shortOf, shortOf + sv::Vec2{0, 10}, 0.6f);
+  EXPECT_TRUE(tool->isVisible()) << "hidden in mid-drag";
+  EXPECT_LT(tool->position().distance(shortOf + sv::Vec2{0, 10}), 1.0f);
   game.up();
 }
 
