@@ -306,11 +306,12 @@ TEST_F(Shell, TheNextButtonArrivesActsOnceAndItsActivitysLoopsDoNotComeBack) {
   EXPECT_EQ(next->position(), Vec2(65, 830));
   const Vec2 nextPlace = next->worldBox().center();
   const audio::SoundId crying = activity->crying;
+  // Two taps in one frame: the second finds the button used, before the ad-loading screen takes over.
   director().touchDown(0, nextPlace);
-  frame();
-  EXPECT_EQ(next->opacity(), 254);
   director().touchUp(0);
-  tap(nextPlace);
+  director().touchDown(0, nextPlace);
+  director().touchUp(0);
+  frame();
   EXPECT_EQ(LEVELNO, 4) << "a used next button does nothing";
   EXPECT_EQ(running(), "Loading_AD");
   EXPECT_FALSE(audio::isLooping(crying));
