@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/bath_aid/bath_view.h"
+#include "activities/care/care_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -18,9 +19,11 @@ struct LevelRow {
   SceneFactory factory;
 };
 
-constexpr std::array<LevelRow, 1> kLevels{{
-    {1, &bath_view::createScene},
-}};
+// A level joins the table with its activity.
+constexpr std::array kLevels{
+    LevelRow{1, &bath_view::createScene},
+    LevelRow{3, &Care_view::createScene},
+};
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
 
