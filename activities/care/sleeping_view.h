@@ -33,6 +33,9 @@ class Sleeping_View : public sv::Layer {
   int toolInHand() const { return selectedTool; }
   bool used(int tool) const { return toolDone[tool - 1] == 1; }
   int secondsIdle() const { return idleSeconds; }
+  // The hint pointer's loop: onto the armed thumb, and from there to the drop box while a tool is held.
+  sv::Vec2 hintStart() const { return hintFrom; }
+  sv::Vec2 hintEnd() const { return hintTo; }
   sv::Sprite* thumb(int tool) const { return thumbs_[tool - 1]; }
   sv::Sprite* inHand(int tool) const { return inHand_[tool - 1]; }
   sv::SkeletonNode* stage(int tool) const { return stages_[tool - 1]; }
