@@ -9,15 +9,28 @@
 namespace sv::render {
 namespace {
 
-// Holds one reference to SDL's video subsystem, which counts them.
-struct VideoSubsystem {
-  VideoSubsystem() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+// One reference to SDL's video subsystem, which counts them. Once a context has opened on it, it stays for the
+// rest of the process with the GL driver: Mesa frees its state only as it is unloaded, which SDL does when the last
+// GL window goes, so a program that opens contexts one after another would reload it each time and leak checks
+// would report what it dropped.
+class VideoSubsystem {
+ public:
+  VideoSubsystem() : ready_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
   ~VideoSubsystem() {
-    if (ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ready_ && !kept_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-  bool ready;
+
+  bool ready() const { return ready_; }
+  void keepForProcess() {
+    [[maybe_unused]] static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    kept_ = true;
+  }
+
+ private:
+  bool ready_;
+  bool kept_ = false;
 };
 
 struct WindowDestroyer {
@@ -74,6 +87,7 @@ struct GlContext::Handles {
     if (!window) return noGl("Could not open a window for OpenGL ES 2");
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) return noGl("Could not start OpenGL ES 2");
+    video.keepForProcess();
     return {};
   }
 };
@@ -83,7 +97,7 @@ GlContext::~GlContext() = default;
 
 GlContext::Opened GlContext::openWindow() {
   auto handles = std::make_unique<Handles>();
-  if (!handles->video.ready) return {nullptr, kNoDisplay};
+  if (!handles->video.ready()) return {nullptr, kNoDisplay};
   // Without a display SDL falls back to drivers that show nothing; only a deliberate choice of one is honoured.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) return {nullptr, kNoDisplay};
@@ -107,7 +121,7 @@ GlContext::Opened GlContext::openOffscreen(PixelSize size) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     auto handles = std::make_unique<Handles>();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!handles->video.ready) continue;
+    if (!handles->video.ready()) continue;
     error = handles->open("Snorvale", size, SDL_WINDOW_HIDDEN);
     if (error.empty()) {
       SDL_GL_SetSwapInterval(0);

@@ -12,8 +12,8 @@ namespace sv::render {
 enum class TextAlign : std::uint8_t { kLeft, kCenter, kRight };
 
 struct TextLayout {
-  int wrapWidth = 0;  // pixels; 0 breaks lines only at '\n'
-  TextAlign align = TextAlign::kLeft;
+  int wrapWidth = 0;  // points, one pixel each; 0 breaks lines only at '\n'
+  TextAlign align = TextAlign::kCenter;
 };
 
 // Nothing when the font cannot be read or the text cannot be drawn; the caller reports it. Empty text gives a

@@ -247,6 +247,7 @@ void Director::frame(float dt, bool draw) {
 void Director::drawScene() {
   Scene* scene = runningScene();
   device_->beginFrame(kDesignSize, int(screen_.width), int(screen_.height));
+  device_->clearTarget({0, 0, 0, 255});
   if (scene) {
     DrawContext ctx{*device_, kDesignFrame, {}, nullptr};
     scene->visit(ctx, Affine{});
@@ -297,6 +298,7 @@ void Director::reset() {
   }
   graveyard_.clear();
   ended_ = false;
+  time_ = 0;
 }
 
 }  // namespace sv

@@ -20,6 +20,7 @@ class SkeletonNode : public Node {
   explicit SkeletonNode(std::shared_ptr<const skeleton::SkeletonData> data);
 
   const std::string& file() const { return skeleton_.data().file; }
+  std::string listedAs() const override { return file(); }
 
   // Unknown names are reported with the skeleton's file and change nothing.
   void setAnimation(int track, const std::string& name, bool loop) { skeleton_.setAnimation(track, name, loop); }

@@ -100,8 +100,8 @@ TEST_F(Text, WrapsAndAligns) {
   EXPECT_LE(wrapped->width, 60);
   EXPECT_GE(wrapped->height, 3 * line->height);
 
-  const auto left = renderText(font_, 20, "W\nWWWW");
-  const auto centred = renderText(font_, 20, "W\nWWWW", {0, TextAlign::kCenter});
+  const auto left = renderText(font_, 20, "W\nWWWW", {0, TextAlign::kLeft});
+  const auto centred = renderText(font_, 20, "W\nWWWW");
   ASSERT_TRUE(left && centred);
   ASSERT_EQ(left->height, centred->height);
   const int firstLine = left->height / 2;
