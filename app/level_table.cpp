@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/care/eating_scene.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -18,7 +19,7 @@ struct LevelRow {
 };
 
 // A level joins with its activity: {1, &makeScene<bath_view>}, and so on.
-constexpr std::array<LevelRow, 0> kLevels{};
+constexpr std::array<LevelRow, 1> kLevels{{{2, &EatingScene::createScene}}};
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
 
