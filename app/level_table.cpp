@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "activities/bath_aid/bath_view.h"
+#include "activities/care/care_view.h"
 #include "activities/care/eating_scene.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
@@ -18,8 +20,12 @@ struct LevelRow {
   SceneFactory factory;
 };
 
-// A level joins with its activity: {1, &makeScene<bath_view>}, and so on.
-constexpr std::array<LevelRow, 1> kLevels{{{2, &EatingScene::createScene}}};
+// A level joins the table with its activity.
+constexpr std::array kLevels{
+    LevelRow{1, &bath_view::createScene},
+    LevelRow{2, &EatingScene::createScene},
+    LevelRow{3, &Care_view::createScene},
+};
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
 
