@@ -6,6 +6,7 @@
 #include "activities/care/eating_scene.h"
 #include "activities/care/eating_scene_places.h"
 #include "app/activity_sounds.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -209,7 +210,7 @@ void EatingScene::handpointer(int code) {
   }
 }
 
-void EatingScene::rendomsound() { audio::play(kPraise[arc4random() % std::size(kPraise)]); }
+void EatingScene::rendomsound() { sayPraise(kPraise); }
 
 void EatingScene::tastysound() { audio::play(arc4random() % 2 == 0 ? "yummy.mp3" : "delicious.mp3"); }
 
