@@ -6,6 +6,7 @@
 
 #include "activities/bath_aid/bath_view.h"
 #include "activities/care/care_view.h"
+#include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
@@ -23,6 +24,7 @@ struct LevelRow {
 // A level joins the table with its activity.
 constexpr std::array kLevels{
     LevelRow{1, &bath_view::createScene},
+    LevelRow{2, &EatingScene::createScene},
     LevelRow{3, &Care_view::createScene},
     LevelRow{9, &Sleeping_View::createScene},
 };
