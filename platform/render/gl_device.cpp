@@ -317,6 +317,16 @@ class GlDevice : public Device {
 
   void beginTarget(Target& target) override {
     flush();
+    if (surfaces_.empty()) {
+      // Drawn into before the first frame (a scene's handler paints while it is built): set up as a frame would.
+      GLint framebuffer = 0;
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+      surfaces_.push_back({static_cast<GLuint>(framebuffer),
+                           target.width(),
+                           target.height(),
+                           {static_cast<float>(target.width()), static_cast<float>(target.height())}});
+      setUpState();
+    }
     auto* gl = dynamic_cast<GlTarget*>(&target);
     if (!gl) {
       surfaces_.push_back(surfaces_.back());

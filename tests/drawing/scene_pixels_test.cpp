@@ -11,6 +11,7 @@
 #include "platform/render/gl_device.h"
 #include "platform/render/image.h"
 #include "platform/scene/director.h"
+#include "platform/scene/render_texture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
 
@@ -139,6 +140,20 @@ TEST_F(ScenePixels, APosedSkeletonDrawsItsAttachmentsWhereItsBonesAre) {
   const Rect box = rig->boundingBox();
   EXPECT_NEAR(box.midX(), 384, 1);
   EXPECT_NEAR(box.midY(), 512 + 120, 1);
+}
+
+TEST_F(ScenePixels, PaintDrawnBeforeTheFirstFrameIsKept) {
+  auto canvas = RenderTexture::create(160, 160);
+  RenderTexture* paint = layer_->addChild(std::move(canvas));
+  paint->setPosition(384, 512);
+  auto dot = Sprite::create("red.png");
+  dot->setPosition(40, 40);
+  dot->setScale(0.5f);
+  paint->begin();  // a scene's construction paints before anything was drawn
+  paint->draw(*dot);
+  paint->end();
+  EXPECT_EQ(at({384 - 40, 512 - 40}), kRed);
+  EXPECT_EQ(at({384 + 40, 512 + 40}), (Color4{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The replay host: the real game, headless on a virtual clock of 60 frames a second, driven by a script of one
+// command a line. Tests, screenshots and the benchmark go through it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sv::java {
+class ScriptedBridge;
+}
+namespace sv::render {
+class GlContext;
+}
+
+namespace replay {
+
+struct Options {
+  std::uint64_t seed = 1;
+  std::string store;  // empty: in memory
+  int width = 768, height = 1024;
+  std::string assets;  // empty: beside the program
+  bool draw = false;
+};
+
+// Parses the command line; nothing (with a message in `error`) when it is wrong. `help` is set for --help.
+struct Parsed {
+  Options options;
+  std::string script;
+  bool help = false;
+  std::string error;
+};
+Parsed parseArguments(const std::vector<std::string>& args);
+extern const char* const kUsage;
+
+class Host {
+ public:
+  // Brings up the platform; with draw, an offscreen GL context (false from open() when there is none).
+  Host(Options options, std::ostream& out);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  bool open(std::string& error);
+
+  // Runs one line; false at a bad command, with the reason in `error`.
+  bool command(const std::string& line, std::string& error);
+  // Runs a whole script: 0, 1 after any error line, 2 at a bad command (its line named on stderr).
+  int run(std::istream& script, std::ostream& err);
+
+  int errors() const;
+  double time() const;
+
+ private:
+  void launchOnce();
+  void frames(int n, bool draw);
+  void listNodes();
+  bool shot(const std::string& file, std::string& error);
+  void measureFrames(int n);
+
+  Options options_;
+  std::ostream& out_;
+  sv::java::ScriptedBridge* bridge_ = nullptr;
+  std::unique_ptr<sv::render::GlContext> gl_;
+  bool launched_ = false;
+  bool background_ = false;
+};
+
+}  // namespace replay

@@ -1,0 +1,107 @@
+#include "tests/support/game.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace support {
+namespace {
+
+bool showing(const sv::Node* n) {
+  for (; n; n = n->parent())
+    if (!n->isVisible()) return false;
+  return true;
+}
+
+std::string fmt(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+}  // namespace
+
+replay::Options Game::defaults() {
+  replay::Options o;
+  o.assets = SNORVALE_ASSETS;
+  return o;
+}
+
+Game::Game(replay::Options options) : host_(std::make_unique<replay::Host>(std::move(options), out_)) {
+  std::string error;
+  EXPECT_TRUE(host_->open(error)) << error;
+}
+
+Game::~Game() = default;
+
+void Game::run(const std::string& script) {
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    std::string error;
+    ASSERT_TRUE(host_->command(line, error)) << line << ": " << error;
+  }
+}
+
+void Game::wait(float seconds) { run("wait " + fmt(seconds)); }
+void Game::tap(sv::Vec2 at) { run("tap " + fmt(at.x) + " " + fmt(at.y)); }
+void Game::down(sv::Vec2 at) { run("down " + fmt(at.x) + " " + fmt(at.y)); }
+void Game::move(sv::Vec2 to) { run("move " + fmt(to.x) + " " + fmt(to.y)); }
+void Game::up() { run("up"); }
+void Game::cancel() { run("cancel"); }
+void Game::open(const std::string& what) { run("open " + what); }
+
+void Game::drag(sv::Vec2 from, sv::Vec2 to, float seconds, bool lift) {
+  down(from);
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  for (int i = 1; i <= steps; ++i) {
+    const float t = float(i) / float(steps);
+    move(from + (to - from) * t);
+  }
+  if (lift) up();
+}
+
+const std::string& Game::output() const { return text_ = out_.str(); }
+
+std::vector<std::vector<std::string>> Game::lines(const std::string& kind) const {
+  std::vector<std::vector<std::string>> found;
+  std::istringstream in(output());
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields;
+    std::istringstream f(line);
+    for (std::string field; std::getline(f, field, '\t');) fields.push_back(field);
+    if (fields.size() >= 2 && fields[1] == kind) found.emplace_back(fields.begin() + 2, fields.end());
+  }
+  return found;
+}
+
+std::vector<std::string> Game::errors() const {
+  std::vector<std::string> found;
+  for (auto& l : lines("error")) found.push_back(l.empty() ? "" : l[0]);
+  return found;
+}
+
+void Game::clearOutput() {
+  out_.str("");
+  out_.clear();
+}
+
+std::string Game::sceneClass() const { return scene() ? scene()->className() : ""; }
+
+std::vector<const sv::Node*> Game::nodes(const std::string& file) const {
+  std::vector<const sv::Node*> found;
+  for (const sv::Node* n : sv::director().drawOrder())
+    if (n->listedAs() == file) found.push_back(n);
+  return found;
+}
+
+const sv::Node* Game::shown(const std::string& file) const {
+  for (const sv::Node* n : nodes(file))
+    if (showing(n)) return n;
+  return nullptr;
+}
+
+sv::Vec2 Game::centre(const sv::Node* node) { return node->worldBox().center(); }
+
+double Game::time() const { return host_->time(); }
+
+}  // namespace support
