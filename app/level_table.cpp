@@ -1,0 +1,69 @@
+#include "app/level_table.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/activity_sounds.h"
+#include "app/shared_state.h"
+#include "platform/scene/director.h"
+#include "platform/store/store.h"
+
+namespace sv {
+namespace {
+
+struct LevelRow {
+  int level;
+  SceneFactory factory;
+};
+
+// A level joins with its activity: {1, &makeScene<bath_view>}, and so on.
+constexpr std::array<LevelRow, 0> kLevels{};
+// Where the level screen with video locks differs from the level table.
+constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
+
+template <std::size_t N>
+SceneFactory find(const std::array<LevelRow, N>& rows, int level) {
+  const auto row = std::find_if(rows.begin(), rows.end(), [level](const LevelRow& r) { return r.level == level; });
+  return row == rows.end() ? nullptr : row->factory;
+}
+
+std::string playCountKey(int level) { return "LevelPlay" + std::to_string(level); }
+
+}  // namespace
+
+SceneFactory levelFactory(int level) { return find(kLevels, level); }
+
+SceneFactory lockedLevelFactory(int level) {
+  const SceneFactory own = find(kLockedScreenLevels, level);
+  return own ? own : levelFactory(level);
+}
+
+void countLevelStart(int level) {
+  const std::string key = playCountKey(level);
+  store::setInt(key, store::getInt(key) + 1);
+  if (level >= 0 && level < int(LevelValue.size())) LevelValue[level] = store::getInt(key);
+}
+
+void loadPlayCounts() {
+  for (int level = 1; level <= 9; ++level) LevelValue[level] = store::getInt(playCountKey(level));
+}
+
+std::array<int, 9> playCountOrder() {
+  std::array<std::pair<int, int>, 9> byCount;
+  for (int level = 1; level <= 9; ++level) byCount[level - 1] = {LevelValue[level], level};
+  std::sort(byCount.begin(), byCount.end());
+  std::array<int, 9> order;
+  std::transform(byCount.begin(), byCount.end(), order.begin(), [](const auto& entry) { return entry.second; });
+  return order;
+}
+
+bool dispatchLevel(SceneFactory (*table)(int)) {
+  const SceneFactory factory = table(LEVELNO);
+  if (!factory) return false;
+  activity_sounds::endAll();
+  director().replaceScene(factory());
+  return true;
+}
+
+}  // namespace sv
