@@ -1,0 +1,53 @@
+// A bar with a thumb that a finger drags along it, and a progress picture that fills the bar up to the thumb.
+// The value runs between a minimum and a maximum; the percent is taken from the finger in the slider's own
+// space, so a turned slider follows the finger along its turned bar.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/sprite.h"
+#include "platform/scene/touch.h"
+#include "platform/ui/progress_timer.h"
+
+namespace sv {
+
+class Slider : public Node {
+ public:
+  using Callback = std::function<void(Slider* sender)>;
+
+  // The slider takes the bar's size and is placed by its centre; the value starts at the minimum, 0 of 0..100.
+  static std::unique_ptr<Slider> create(const std::string& bar, const std::string& progress, const std::string& thumb);
+
+  float minimum() const { return minimum_; }
+  float maximum() const { return maximum_; }
+  // A maximum below the minimum is taken as equal to it. The value is cut into the new range.
+  void setRange(float minimum, float maximum);
+  float value() const { return value_; }
+  // Cut into the range; the callback hears every change, from a finger or from the game.
+  void setValue(float value);
+  float percent() const;
+  void setPercent(float percent);
+  void setCallback(Callback callback) { callback_ = std::move(callback); }
+  bool isEnabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
+  Sprite& thumb() const { return *thumb_; }
+
+ private:
+  bool began(const Touch& touch);
+  void follow(const Touch& touch);
+  // The slider's box, widened by half the thumb at each end and heightened to the thumb.
+  Rect reach() const;
+  void place();
+
+  Sprite* bar_ = nullptr;
+  ProgressTimer* progress_ = nullptr;
+  Sprite* thumb_ = nullptr;
+  float minimum_ = 0, maximum_ = 100, value_ = 0;
+  bool enabled_ = true;
+  Callback callback_;
+};
+
+}  // namespace sv
