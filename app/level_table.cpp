@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/bath_aid/first_aid_kit_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -18,7 +19,9 @@ struct LevelRow {
 };
 
 // A level joins with its activity: {1, &makeScene<bath_view>}, and so on.
-constexpr std::array<LevelRow, 0> kLevels{};
+constexpr std::array<LevelRow, 1> kLevels{{
+    {5, &makeScene<first_aid_kit_view>},
+}};
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
 
