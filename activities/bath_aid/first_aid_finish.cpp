@@ -19,7 +19,8 @@ constexpr Vec2 kStripHintFrom{563.199097f, 116.677879f};
 constexpr Vec2 kFirstWoundHintTo{508.927124f, 538.098938f}, kSecondWoundHintTo{168.959305f, 566.500732f};
 constexpr Vec2 kSprayHintFrom{551.935059f, 95.184616f}, kSprayHintTo{247.807236f, 440.611725f};
 constexpr Vec2 kCookieHintFrom{555.00708f, 92.881752f}, kCookieHintTo{327.679199f, 465.175476f};
-constexpr Vec2 kCookieAgainFrom{584.399048f, 83.83123f}, kCookieAgainTo{379.199158f, 311.887451f};
+// Let go short of the mouth, the hint shows the way to the mouth again.
+constexpr Vec2 kCookieAgainFrom{584.399048f, 83.83123f};
 
 // What differs between the two strips.
 struct Strip {
@@ -250,7 +251,7 @@ void first_aid_kit_view::feedCookie() {
 
 void first_aid_kit_view::releaseCookie() {
   hideHint();
-  hintAt(kCookieAgainFrom, kCookieAgainTo, 0.5f);
+  hintAt(kCookieAgainFrom, kCookieHintTo, 0.5f);
   audio::play("return_tool.mp3");
   cookie->run(backInOut(moveTo(0.5f, kCookieHome)));
   unlockAt(0.6f);
