@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/bath_aid/bath_view.h"
+#include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/care/care_view.h"
 #include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
@@ -26,6 +27,7 @@ constexpr std::array kLevels{
     LevelRow{1, &bath_view::createScene},
     LevelRow{2, &EatingScene::createScene},
     LevelRow{3, &Care_view::createScene},
+    LevelRow{5, &first_aid_kit_view::createScene},
     LevelRow{9, &Sleeping_View::createScene},
 };
 // Where the level screen with video locks differs from the level table.
