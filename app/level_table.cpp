@@ -24,11 +24,11 @@ struct LevelRow {
 
 // A level joins the table with its activity.
 constexpr std::array kLevels{
-    LevelRow{1, &bath_view::createScene},
-    LevelRow{2, &EatingScene::createScene},
-    LevelRow{3, &Care_view::createScene},
-    LevelRow{5, &first_aid_kit_view::createScene},
-    LevelRow{9, &Sleeping_View::createScene},
+    LevelRow{1, &bath_view::createScene},           // bath
+    LevelRow{2, &EatingScene::createScene},         // feeding
+    LevelRow{3, &Care_view::createScene},           // care
+    LevelRow{5, &first_aid_kit_view::createScene},  // first aid
+    LevelRow{9, &Sleeping_View::createScene},       // bedtime
 };
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};

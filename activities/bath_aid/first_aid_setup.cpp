@@ -147,7 +147,8 @@ void first_aid_kit_view::buildScene() {
   tippedBin = addSprite("dustbin_01_FV.png", kBinPlace, 1.2f);
   binBack = addSprite("dustbin_02_back_FV.png", kBinGonePlace, 1);
   binBack->hide();
-  for (std::size_t k = 0; k < 3; ++k) litter[k] = addSprite("0" + std::to_string(k + 1) + "_FV.png", kBinMouth, 0);
+  constexpr const char* kLitterFiles[] = {"01_FV.png", "02_FV.png", "03_FV.png"};
+  for (std::size_t k = 0; k < 3; ++k) litter[k] = addSprite(kLitterFiles[k], kBinMouth, 0);
   binTop = addSprite("dustbin_02_top_FV.png", kBinGonePlace, 1, 2);
   binTop->hide();
 
