@@ -1,6 +1,5 @@
 #include "app/screens/level_screen_scroll.h"
 
-#include "app/activity_sounds.h"
 #include "app/bridges/blorvix.h"
 #include "app/bridges/ri_rizozov.h"
 #include "app/level_tiles.h"
@@ -20,8 +19,6 @@ constexpr float kKnobTop = 394, kKnobBottom = 99;
 }  // namespace
 
 bool LevelScreenScroll::init() {
-  // Reached from the exit popup's Yes too: the activity beneath is left for good.
-  activity_sounds::endAll();
   textureCache().removeAll();
   analytics::setScreen("LevelScreenScroll", "LevelScreenScroll");
   Blorvix::showRectangleBanner(1);
