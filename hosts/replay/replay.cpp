@@ -67,15 +67,6 @@ bool hiddenWithAncestors(const sv::Node* n) {
   return false;
 }
 
-void collect(const sv::Node* node, std::vector<const sv::Node*>& out) {
-  const_cast<sv::Node*>(node)->sortChildren();
-  for (const auto& c : node->children())
-    if (c->localZ() < 0) collect(c.get(), out);
-  out.push_back(node);
-  for (const auto& c : node->children())
-    if (c->localZ() >= 0) collect(c.get(), out);
-}
-
 }  // namespace
 
 const char* const kUsage =
@@ -202,13 +193,7 @@ void Host::frames(int n, bool draw) {
 }
 
 void Host::listNodes() {
-  sv::Scene* scene = sv::director().runningScene();
-  if (!scene) return;
-  std::vector<const sv::Node*> order;
-  collect(scene, order);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const sv::Node* a, const sv::Node* b) { return a->globalZ() < b->globalZ(); });
-  for (const sv::Node* n : order) {
+  for (const sv::Node* n : sv::director().drawOrder()) {
     const std::string name = n->listedAs();
     if (name.empty()) continue;
     const sv::Rect box = n->worldBox();

@@ -46,7 +46,7 @@ void collectInDrawOrder(Node* node, std::vector<Node*>& out, std::vector<Node*>&
     if (c->localZ() >= 0) collectInDrawOrder(c.get(), out, lifted, false);
 }
 
-std::vector<Node*> drawOrder(Scene* scene) {
+std::vector<Node*> collectDrawOrder(Scene* scene) {
   std::vector<Node*> out, lifted;
   if (!scene) return out;
   collectInDrawOrder(scene, out, lifted, false);
@@ -79,6 +79,8 @@ Rect Director::toScreenPixels(const Rect& box) const {
 }
 
 Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+std::vector<Node*> Director::drawOrder() const { return collectDrawOrder(runningScene()); }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
   if (!stack_.empty()) return replaceScene(std::move(scene));
@@ -146,7 +148,7 @@ void Director::keyPressed(Key key) { events_.push_back({Input::kKeyDown, 0, {}, 
 void Director::keyReleased(Key key) { events_.push_back({Input::kKeyUp, 0, {}, key}); }
 
 std::vector<Node*> Director::listenersTopFirst() const {
-  std::vector<Node*> order = drawOrder(runningScene());
+  std::vector<Node*> order = drawOrder();
   std::vector<Node*> out;
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if ((*it)->touchListener()) out.push_back(*it);
@@ -216,7 +218,7 @@ void Director::dispatchInput() {
         break;
       case Input::kKeyDown:
       case Input::kKeyUp:
-        for (Node* node : drawOrder(runningScene())) {
+        for (Node* node : drawOrder()) {
           KeyListener* k = node->keyListener();
           if (!k || !node->isRunning()) continue;
           const auto& handler = e.input == Input::kKeyDown ? k->pressed : k->released;

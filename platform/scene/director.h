@@ -35,6 +35,8 @@ class Director {
   void end();
   bool hasEnded() const { return ended_; }
   Scene* runningScene() const;
+  // The running scene's nodes in the order they are drawn, lifted nodes last.
+  std::vector<Node*> drawOrder() const;
   int depth() const { return static_cast<int>(stack_.size()); }
 
   // --- Input, in design points (y up); delivered at the start of the next frame.

@@ -7,15 +7,6 @@
 namespace support {
 namespace {
 
-void collect(const sv::Node* node, std::vector<const sv::Node*>& out) {
-  const_cast<sv::Node*>(node)->sortChildren();
-  for (const auto& c : node->children())
-    if (c->localZ() < 0) collect(c.get(), out);
-  out.push_back(node);
-  for (const auto& c : node->children())
-    if (c->localZ() >= 0) collect(c.get(), out);
-}
-
 bool showing(const sv::Node* n) {
   for (; n; n = n->parent())
     if (!n->isVisible()) return false;
@@ -97,9 +88,8 @@ void Game::clearOutput() {
 std::string Game::sceneClass() const { return scene() ? scene()->className() : ""; }
 
 std::vector<const sv::Node*> Game::nodes(const std::string& file) const {
-  std::vector<const sv::Node*> all, found;
-  if (scene()) collect(scene(), all);
-  for (const sv::Node* n : all)
+  std::vector<const sv::Node*> found;
+  for (const sv::Node* n : sv::director().drawOrder())
     if (n->listedAs() == file) found.push_back(n);
   return found;
 }

@@ -1,0 +1,245 @@
+#include "tests/bath/bath_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_node.h"
+
+namespace bath_test {
+namespace {
+
+using sv::bath_view;
+using Baby = bath_view::BabyState;
+using Shower = bath_view::ShowerState;
+
+constexpr double kFrame = 1.0 / 60;
+// Touches nothing: between the tub and the top bar on the left.
+constexpr sv::Vec2 kNowhere{120, 720};
+constexpr sv::Vec2 kFoam{362, 593};
+
+sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
+
+// The middle of the part of the node's box that is on screen, where a finger can reach it.
+sv::Vec2 onScreen(const sv::Node* node) {
+  const sv::Rect box = node->worldBox();
+  const float top = std::min(box.maxY(), 1023.0f), bottom = std::max(box.minY(), 0.0f);
+  return {box.midX(), (top + bottom) / 2};
+}
+
+}  // namespace
+
+void BathPlayer::noteStep() { lastStep_ = game_.time(); }
+
+void BathPlayer::noteArmed(const std::string& name) {
+  if (!armedAfter.contains(name)) armedAfter[name] = game_.time() - lastStep_;
+}
+
+bool BathPlayer::waitUntil(const std::function<bool()>& ready, const std::string& what, double timeout) {
+  const double end = game_.time() + timeout;
+  for (int frame = 0; !ready(); ++frame) {
+    if (game_.time() > end) {
+      ADD_FAILURE() << "the bath is stuck waiting for " << what << " at " << game_.time() << " s";
+      return false;
+    }
+    game_.wait(float(kFrame));
+  }
+  return true;
+}
+
+void BathPlayer::tapNode(const sv::Node* node) {
+  game_.down(onScreen(node));
+  noteStep();
+  game_.up();
+}
+
+void BathPlayer::calm() {
+  while (scene()->babyState() == Baby::kCrying || scene()->babyState() == Baby::kCalming) {
+    if (scene()->babyState() == Baby::kCrying) game_.tap(kNowhere);
+    game_.wait(float(kFrame));
+  }
+}
+
+void BathPlayer::pesterMoving(const sv::Node* node) {
+  if (!pester || !node) return;
+  game_.tap(centre(node));
+  game_.down(centre(node));
+  game_.move(centre(node) + sv::Vec2{-40, 30});
+  game_.move(kFoam);
+  game_.up();
+  game_.tap(kNowhere);
+}
+
+void BathPlayer::letGoShort(Tool tool) {
+  bath_view* s = scene();
+  const sv::Vec2 home = s->draggedSprite(tool)->position();
+  const sv::Vec2 from = centre(s->toolThumb(tool));
+  game_.down(from);
+  for (int i = 1; i <= 5; ++i) game_.move(from + (kFoam - from) * (float(i) / 40));
+  game_.up();
+  EXPECT_EQ(s->toolState(tool), ToolState::kArmed) << "tool " << int(tool) << " let go early";
+  // A tool used through a sprite of its own shows its thumb again; one dragged itself lies where it rests.
+  if (s->draggedSprite(tool) != s->toolThumb(tool) || tool == Tool::kSponge) {
+    EXPECT_TRUE(s->toolThumb(tool)->isVisible());
+  }
+  if (tool == Tool::kSponge || tool == Tool::kGoggles)
+    EXPECT_EQ(s->draggedSprite(tool)->position(), home) << "tool " << int(tool) << " went home";
+  else
+    EXPECT_FALSE(s->draggedSprite(tool)->isVisible());
+  letGo_[tool] = true;
+}
+
+bool BathPlayer::useTool(Tool tool, sv::Vec2 a, sv::Vec2 b, const std::function<bool()>& done,
+                         const std::string& name) {
+  bath_view* s = scene();
+  if (done()) return true;
+  if (letGoEarly && !letGo_[tool]) letGoShort(tool);
+  const sv::Vec2 from = centre(s->toolThumb(tool));
+  game_.down(from);
+  if (s->toolState(tool) != ToolState::kInHand) {
+    ADD_FAILURE() << name << " was not picked up at " << from.x << ", " << from.y;
+    return false;
+  }
+  for (int i = 1; i <= 20 && !done(); ++i) game_.move(from + (a - from) * (float(i) / 20));
+  for (int i = 0; i < 2000 && !done(); ++i) game_.move(i % 2 ? a : b);
+  if (done()) noteStep();
+  game_.up();
+  if (!done()) ADD_FAILURE() << name << " did not finish its step";
+  return done();
+}
+
+bool BathPlayer::showerStep(sv::bath_view::ShowerState armed, const std::string& name) {
+  bath_view* s = scene();
+  const bool ready = waitUntil(
+      [&] {
+        if (s->showerState() < armed) pesterMoving(s->shower);
+        return s->showerState() >= armed;
+      },
+      name);
+  if (!ready) return false;
+  noteArmed(name);
+  if (s->showerState() == armed) tapNode(s->shower);
+  pesterMoving(s->shower);
+  return true;
+}
+
+bool BathPlayer::playOneStep() {
+  bath_view* s = scene();
+  calm();
+  // A tool left in hand by a touch that went elsewhere goes home with the next lift.
+  for (std::size_t i = 0; i < bath_view::kToolCount; ++i)
+    if (s->toolState(Tool(i)) == ToolState::kInHand) {
+      game_.down(kNowhere);
+      game_.up();
+    }
+  auto done = [s](Tool t) { return s->toolState(t) == ToolState::kDone; };
+  auto armed = [s](Tool t) { return s->toolState(t) == ToolState::kArmed; };
+  auto waitArmed = [&](Tool t, const std::string& name) {
+    return waitUntil(
+        [&] {
+          if (!armed(t) && !done(t)) pesterMoving(s->toolThumb(t));
+          return armed(t) || done(t);
+        },
+        name);
+  };
+
+  if (s->tapState() == bath_view::TapState::kOff) {
+    tapNode(s->tapKnob);
+    return true;
+  }
+  if (s->babyState() == Baby::kWalkingIn || s->babyState() == Baby::kStanding) {
+    if (!waitUntil([s] { return s->babyState() != Baby::kWalkingIn; }, "the cub to stand")) return false;
+    noteArmed("cub");
+    if (s->babyState() == Baby::kStanding) tapNode(s->walkingBaby);
+    return true;
+  }
+  if (!done(Tool::kMop)) {
+    if (!waitArmed(Tool::kMop, "the mop")) return false;
+    noteArmed(s->puddlesDry() == 0 ? "mop" : "mop 2");
+    const int dry = s->puddlesDry();
+    const sv::Vec2 puddle = centre(dry == 0 ? s->puddle1 : s->puddle2);
+    return useTool(
+        Tool::kMop, puddle + sv::Vec2{-40, 0}, puddle + sv::Vec2{40, 0}, [s, dry] { return s->puddlesDry() > dry; },
+        "the mop");
+  }
+  if (!done(Tool::kGel)) {
+    if (!waitArmed(Tool::kGel, "the bubble gel")) return false;
+    noteArmed("gel");
+    return useTool(
+        Tool::kGel, {583, 479}, {583, 479}, [&] { return done(Tool::kGel); }, "the bubble gel");
+  }
+  if (s->showerState() < Shower::kUsedFirst) return showerStep(Shower::kArmedFirst, "shower 1");
+  if (!done(Tool::kSoap)) {
+    if (!waitArmed(Tool::kSoap, "the soap")) return false;
+    noteArmed("soap");
+    return useTool(
+        Tool::kSoap, kFoam + sv::Vec2{-40, 0}, kFoam + sv::Vec2{40, 0}, [&] { return done(Tool::kSoap); }, "the soap");
+  }
+  if (s->showerState() < Shower::kUsedSecond) return showerStep(Shower::kArmedSecond, "shower 2");
+  if (!done(Tool::kShampoo)) {
+    if (!waitArmed(Tool::kShampoo, "the shampoo")) return false;
+    noteArmed("shampoo");
+    return useTool(
+        Tool::kShampoo, {367, 128}, {367, 128}, [&] { return done(Tool::kShampoo); }, "the shampoo");
+  }
+  if (!done(Tool::kSponge)) {
+    if (!waitArmed(Tool::kSponge, "the sponge")) return false;
+    noteArmed("sponge");
+    return useTool(
+        Tool::kSponge, kFoam + sv::Vec2{-40, 0}, kFoam + sv::Vec2{40, 0}, [&] { return done(Tool::kSponge); },
+        "the sponge");
+  }
+  if (!done(Tool::kGoggles)) {
+    if (!waitArmed(Tool::kGoggles, "the goggles")) return false;
+    noteArmed("goggles");
+    return useTool(
+        Tool::kGoggles, {281, 556}, {281, 556}, [&] { return done(Tool::kGoggles); }, "the goggles");
+  }
+  if (s->showerState() < Shower::kUsedThird) return showerStep(Shower::kArmedThird, "shower 3");
+  if (s->babyState() == Baby::kInTub || s->babyState() == Baby::kReadyToLift) {
+    if (!waitUntil(
+            [&] {
+              if (s->babyState() != Baby::kReadyToLift) pesterMoving(s->walkingBaby);
+              return s->babyState() == Baby::kReadyToLift;
+            },
+            "the cub to be ready to lift"))
+      return false;
+    noteArmed("cub ready");
+    if (!waitUntil([&] { return s->hintArrow->isVisible(); }, "the arrow over the cub")) return false;
+    noteArmed("arrow over the cub");
+    tapNode(s->walkingBaby);
+    return true;
+  }
+  if (!done(Tool::kTowel)) {
+    if (!waitArmed(Tool::kTowel, "the towel")) return false;
+    noteArmed("towel");
+    return useTool(
+        Tool::kTowel, {277, 405}, {287, 400}, [&] { return done(Tool::kTowel); }, "the towel");
+  }
+  tapNode(s->finaleHitAreas[0]);
+  return true;
+}
+
+bool BathPlayer::finish() {
+  for (int steps = 0; steps < 200; ++steps) {
+    if (!scene()) {
+      ADD_FAILURE() << "the bath is no longer running";
+      return false;
+    }
+    if (scene()->babyState() == Baby::kCelebrating) return true;
+    if (!playOneStep()) return false;
+  }
+  ADD_FAILURE() << "the bath did not end";
+  return false;
+}
+
+void BathPlayer::pressNext() {
+  const sv::Node* next = scene()->frame().nextButton();
+  const sv::Vec2 arrival = scene()->frame().nextArrival();
+  ASSERT_TRUE(waitUntil([&] { return next->position() == arrival; }, "the next button", 3));
+  game_.tap(centre(next));
+  game_.wait(0.1f);
+}
+
+}  // namespace bath_test

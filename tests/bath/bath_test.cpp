@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "tests/bath/bath_player.h"
+#include "tests/bath/standins.h"
+
+namespace bath_test {
+namespace {
+
+using sv::bath_view;
+using Baby = bath_view::BabyState;
+
+support::Game* openBath(std::unique_ptr<support::Game>& game) {
+  replay::Options options = support::Game::defaults();
+  options.assets = assetsWithStandIns();
+  game = std::make_unique<support::Game>(options);
+  game->open("1");
+  return game.get();
+}
+
+int plays(const support::Game& game, const std::string& file) {
+  const auto all = game.lines("play");
+  return int(std::count_if(all.begin(), all.end(), [&](const auto& l) { return !l.empty() && l[0] == file; }));
+}
+
+// Only files that nobody has made yet may be missing.
+void expectNoErrorsButMissingArt(const support::Game& game) {
+  for (const std::string& error : game.errors()) {
+    const auto quoted = error.find('"') != std::string::npos ? error.substr(error.find('"') + 1) : error;
+    const std::string file = quoted.substr(0, quoted.find('"'));
+    EXPECT_TRUE(missingFromBuild(file) || error.find(".plist") != std::string::npos) << error;
+  }
+}
+
+TEST(Bath, PlaysThroughByTouchAloneLettingEachToolGoEarlyOnce) {
+  std::unique_ptr<support::Game> owner;
+  support::Game& game = *openBath(owner);
+  BathPlayer player(game);
+  player.letGoEarly = true;
+  ASSERT_TRUE(player.finish());
+  EXPECT_EQ(plays(game, "Claping.mp3"), 1);
+  EXPECT_EQ(plays(game, "cheer.mp3"), 1);
+  player.pressNext();
+  EXPECT_EQ(game.sceneClass(), "Loading_AD");
+  expectNoErrorsButMissingArt(game);
+}
+
+// Each node arms this long after the step before it, the first puddle's and the tap's aside.
+TEST(Bath, EachNodeArmsWhenItsStepSays) {
+  constexpr struct {
+    const char* node;
+    double seconds;
+  } kArming[] = {
+      {"cub", 6},     {"mop", 5},      {"gel", 2},     {"shower 1", 6}, {"soap", 4.5},    {"shower 2", 2},
+      {"shampoo", 4}, {"sponge", 3.1}, {"goggles", 3}, {"shower 3", 2}, {"cub ready", 3}, {"arrow over the cub", 4},
+      {"towel", 2.5},
+  };
+  std::unique_ptr<support::Game> owner;
+  support::Game& game = *openBath(owner);
+  BathPlayer player(game);
+  ASSERT_TRUE(player.finish());
+  for (const auto& [node, seconds] : kArming) {
+    ASSERT_TRUE(player.armedAfter.contains(node)) << node;
+    EXPECT_NEAR(player.armedAfter[node], seconds, 1.5 / 60) << node;
+  }
+}
+
+// Touches all through every slide-in and shower neither arm a node early nor undo a step: each shower runs once,
+// and the cub, touched while the third shower rinses it, can still be lifted out.
+TEST(Bath, FinishesWithTouchesThroughEverySlideInAndShower) {
+  std::unique_ptr<support::Game> owner;
+  support::Game& game = *openBath(owner);
+  BathPlayer player(game);
+  player.pester = true;
+  ASSERT_TRUE(player.finish());
+  EXPECT_EQ(plays(game, "shower.mp3"), 4);  // the tap, then three showers
+  EXPECT_EQ(plays(game, "coloring_selected.mp3"), 2);
+}
+
+TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::unique_ptr<support::Game> owner;
+    support::Game& game = *openBath(owner);
+    std::mt19937 random(seed);
+    auto point = [&] {
+      return sv::Vec2{float(std::uniform_int_distribution(0, 767)(random)),
+                      float(std::uniform_int_distribution(0, 1023)(random))};
+    };
+    // Keeps off the top bar, whose buttons would leave the bath.
+    auto inPlay = [&] {
+      sv::Vec2 p = point();
+      p.y = std::min(p.y, 780.0f);
+      return p;
+    };
+    for (int i = 0; i < 150; ++i) {
+      switch (random() % 5) {
+        case 0:
+          game.tap(inPlay());
+          break;
+        case 1:
+          game.drag(inPlay(), inPlay(), 0.3f);
+          break;
+        case 2:
+          game.down(inPlay());
+          game.move(inPlay());
+          game.cancel();
+          break;
+        case 3:
+          game.drag(inPlay(), inPlay(), 0.2f, false);
+          game.up();
+          break;
+        default:
+          game.wait(float(random() % 100) / 50);
+      }
+    }
+    BathPlayer player(game);
+    ASSERT_TRUE(player.finish());
+  }
+}
+
+TEST(Bath, TheCubCriesUntilATouchCalmsItAndAgainFiveSecondsLater) {
+  std::unique_ptr<support::Game> owner;
+  support::Game& game = *openBath(owner);
+  bath_view* bath = game.layer<bath_view>();
+  ASSERT_NE(bath, nullptr);
+  game.tap(support::Game::centre(bath->tapKnob));
+  game.wait(11.9f);
+  EXPECT_EQ(bath->babyState(), Baby::kStanding);
+  game.wait(0.2f);
+  EXPECT_EQ(bath->babyState(), Baby::kCrying);
+  EXPECT_EQ(game.lines("loop").back().at(0), "crying_baby.mp3");
+
+  game.tap({700, 700});  // anywhere
+  EXPECT_EQ(bath->babyState(), Baby::kCalming);
+  game.tap(support::Game::centre(bath->walkingBaby));  // not into the tub while it calms
+  game.wait(0.3f);
+  EXPECT_EQ(bath->babyState(), Baby::kStanding);
+  game.wait(4.8f);
+  EXPECT_EQ(bath->babyState(), Baby::kCrying);
+
+  game.tap({700, 700});
+  game.wait(0.3f);
+  game.tap(support::Game::centre(bath->walkingBaby));
+  EXPECT_EQ(bath->babyState(), Baby::kInTub);
+  game.wait(8);  // no cry is left pending
+  EXPECT_EQ(bath->babyState(), Baby::kInTub);
+}
+
+}  // namespace
+}  // namespace bath_test

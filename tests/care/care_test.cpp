@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "platform/scene/sprite.h"
+#include "tests/care/care_player.h"
+#include "tests/care/stand_ins.h"
+
+namespace care_test {
+namespace {
+
+using sv::CareStep;
+
+class CareTest : public ::testing::Test {
+ protected:
+  static replay::Options options(const StandInAssets& assets, std::uint64_t seed) {
+    replay::Options o = support::Game::defaults();
+    o.assets = assets.folder();
+    o.seed = seed;
+    return o;
+  }
+
+  explicit CareTest(std::uint64_t seed = 1) : game(options(assets, seed)), player(game) { game.open("3"); }
+
+  sv::Care_view* care() const { return player.care(); }
+
+  // Errors while the care scene runs, other than those of the files the build does not make yet.
+  std::vector<std::string> unexpectedErrors() const {
+    std::vector<std::string> found;
+    const auto& missing = assets.missing();
+    std::istringstream record(game.output());
+    bool inCare = false;
+    for (std::string line; std::getline(record, line);) {
+      if (line.find("\tscene\t") != line.npos) inCare = line.find("\tscene\tCare_view\t") != line.npos;
+      // The next screen is built under the next button's touch, before the scene changes.
+      if (line.find("\tplay\tButton_Click.mp3") != line.npos) inCare = false;
+      if (!inCare || line.find("\terror\t") == line.npos) continue;
+      if (std::none_of(missing.begin(), missing.end(), [&](const std::string& f) { return line.find(f) != line.npos; }))
+        found.push_back(line);
+    }
+    return found;
+  }
+
+  std::vector<std::string> played() const {
+    std::vector<std::string> files;
+    for (const auto& line : game.lines("play")) files.push_back(line.at(0));
+    return files;
+  }
+
+  StandInAssets assets;
+  support::Game game;
+  CarePlayer player;
+};
+
+TEST_F(CareTest, PlaysThroughByTouchAloneToTheNextLevel) {
+  ASSERT_TRUE(player.finish()) << "stuck at step " << (care() ? int(care()->step()) : -1);
+  EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
+  const std::vector<std::string> sounds = played();
+  // The storyboard's landmarks, in order: the poo, the bin, the diaper, the nose, the cream, the powder, both
+  // hands, the pacifier, the lullaby and the win.
+  const std::vector<std::string> landmarks{"poo_sound.mp3",
+                                           "item_in_bin.mp3",
+                                           "diaper_on.mp3",
+                                           "tissue_blow_nose.mp3",
+                                           "cream.mp3",
+                                           "when_putting_baby_powder_2.mp3",
+                                           "magic_jump_pum.mp3",
+                                           "nail_clipper.mp3",
+                                           "magic_jump_pum.mp3",
+                                           "nail_clipper.mp3",
+                                           "pacifiers.mp3",
+                                           "radio_lullaby.mp3",
+                                           "win.mp3",
+                                           "Button_Click.mp3"};
+  auto at = sounds.begin();
+  for (const std::string& landmark : landmarks) {
+    at = std::find(at, sounds.end(), landmark);
+    ASSERT_NE(at, sounds.end()) << landmark << " missing or out of order";
+    ++at;
+  }
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "nail_clipper.mp3"), 8);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cream.mp3"), 5);
+  EXPECT_GE(std::count(sounds.begin(), sounds.end(), "item_back_to_place.mp3"), 7) << "each tool let go once";
+}
+
+class CareAfterRandomTouches : public CareTest, public ::testing::WithParamInterface<std::uint64_t> {
+ protected:
+  CareAfterRandomTouches() : CareTest(GetParam()) {}
+};
+
+// Taps, drags, early releases and cancels anywhere below the top bar, then the player must still finish.
+TEST_P(CareAfterRandomTouches, StillFinishes) {
+  std::mt19937 rng{std::uint32_t(GetParam())};
+  std::uniform_real_distribution<float> x(0, 768), y(0, 880), seconds(0.05f, 0.8f);
+  std::uniform_int_distribution<int> kind(0, 3);
+  for (int i = 0; i < 120; ++i) {
+    const sv::Vec2 from{x(rng), y(rng)}, to{x(rng), y(rng)};
+    switch (kind(rng)) {
+      case 0:
+        game.tap(from);
+        break;
+      case 1:
+        game.drag(from, to, seconds(rng));
+        break;
+      case 2:
+        game.down(from);
+        player.moveAlong(from, to, seconds(rng));
+        game.cancel();
+        break;
+      default:
+        game.wait(seconds(rng) * 2);
+        break;
+    }
+  }
+  ASSERT_TRUE(player.finish()) << "seed " << GetParam() << ": stuck at step " << (care() ? int(care()->step()) : -1);
+  EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CareAfterRandomTouches, ::testing::Values(11u, 12u, 13u, 14u));
+
+// The magnifier taken to the second hand straight after the first does nothing there: the second hand waits for
+// its own step, which would otherwise have nothing left to do.
+TEST_F(CareTest, SecondHandCountsOnlyInItsOwnStep) {
+  const auto glideMagnifier = [this](sv::Vec2 to) {
+    const sv::Vec2 from = care()->nodes().magnifier->position();
+    game.down(from);
+    player.moveAlong(from, to, 0.4f);
+    game.up();
+  };
+  ASSERT_TRUE(player.playUntil(CareStep::LookHandOne));
+  glideMagnifier({571, 375});
+  game.wait(0.2f);
+  // Caught again on its way back to the tray, before the tray has gone.
+  ASSERT_EQ(care()->step(), CareStep::LookHandOne);
+  glideMagnifier({220, 375});
+  game.wait(3);
+  EXPECT_EQ(care()->step(), CareStep::ClipHandOne);
+  EXPECT_EQ(care()->nodes().magnifier->opacity(), 254);
+  EXPECT_EQ(care()->nodes().tipProbe->opacity(), 254);
+  ASSERT_TRUE(player.playUntil(CareStep::ClipHandTwo)) << "the second hand can still be looked at";
+  EXPECT_EQ(care()->nodes().magnifier->opacity(), 253);
+}
+
+struct ReturnCase {
+  CareStep step;
+  std::function<sv::Sprite*(const sv::CareNodes&)> inHand;
+  // The magnifier and the pacifier are their own thumbs: they are caught where they fly.
+  bool ownThumb = false;
+};
+
+class CarePickUpDuringReturn : public CareTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+// A tool let go and picked up again while it flies home stays under the finger and in sight.
+TEST_P(CarePickUpDuringReturn, EndsTheReturn) {
+  ASSERT_TRUE(player.playUntil(GetParam().step));
+  sv::Care_view* c = care();
+  const sv::Vec2 from = c->hintStart(), to = c->hintEnd();
+  const sv::Vec2 shortOf = from + (to - from) * 0.3f;
+  game.drag(from, shortOf, 0.3f);
+  game.wait(0.1f);
+  // The tool now flies home; the thumb it left is picked up again in mid-flight.
+  const sv::Sprite* tool = GetParam().inHand(c->nodes());
+  const sv::Vec2 pickAt = GetParam().ownThumb ? tool->position() : from;
+  game.down(pickAt);
+  player.moveAlong(pickAt, shortOf, 0.2f);
+  EXPECT_LT(tool->position().distance(shortOf), 1.0f) << "pulled away from under the finger";
+  player.moveAlong(shortOf, shortOf + sv::Vec2{0, 10}, 0.6f);
+  EXPECT_TRUE(tool->isVisible()) << "hidden in mid-drag";
+  EXPECT_LT(tool->position().distance(shortOf + sv::Vec2{0, 10}), 1.0f);
+  game.up();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, CarePickUpDuringReturn,
+    ::testing::Values(ReturnCase{CareStep::WipeNose, [](const sv::CareNodes& n) { return n.tissueInHand; }},
+                      ReturnCase{CareStep::RashCream, [](const sv::CareNodes& n) { return n.creamInHand; }},
+                      ReturnCase{CareStep::Powder, [](const sv::CareNodes& n) { return n.powderInHand; }},
+                      ReturnCase{CareStep::LookHandOne, [](const sv::CareNodes& n) { return n.magnifier; }, true},
+                      ReturnCase{CareStep::Pacifier, [](const sv::CareNodes& n) { return n.pacifier; }, true}));
+
+// The cream waits off the frame's edge during the tissue step; a touch on that edge must not bring it out to
+// cream spots, which would end the tissue step early and leave the cream step with nothing to do.
+TEST_F(CareTest, ToolWaitingOffScreenCannotBeUsedOutOfTurn) {
+  ASSERT_TRUE(player.playUntil(CareStep::WipeNose));
+  const sv::Sprite* spot = care()->nodes().darkSpots[0];
+  game.drag({760, 138}, spot->position() + sv::Vec2{50, 30}, 0.6f);
+  EXPECT_EQ(care()->tools().cream, sv::ToolState::Ready);
+  EXPECT_EQ(spot->opacity(), 255);
+}
+
+// While the cutter snaps shut no touch reaches the scene, its top bar neither.
+TEST_F(CareTest, ClippedNailHoldsEveryTouchForAMoment) {
+  ASSERT_TRUE(player.playUntil(CareStep::ClipHandOne));
+  sv::Care_view* c = care();
+  const sv::Vec2 nail = c->nodes().longNails[0]->position() - sv::Vec2{77, 72};
+  game.drag(c->hintStart(), nail, 0.5f);
+  ASSERT_TRUE(c->touchLocked());
+  game.tap(c->frame().levelButton()->worldBox().center());
+  game.wait(0.1f);
+  EXPECT_EQ(game.sceneClass(), "Care_view");
+  game.wait(0.6f);
+  EXPECT_FALSE(c->touchLocked());
+}
+
+}  // namespace
+}  // namespace care_test
