@@ -186,8 +186,9 @@ TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
     int first, second;
     float after;  // when the tiles are tapped: level 7 stands in the bottom rows, level 2 at the top
     bool adsForTheLevel;
+    const char* scene;
   };
-  for (const Case c : {Case{7, 9, 0, false}, Case{2, 1, 1.4f, true}}) {
+  for (const Case c : {Case{7, 9, 0, false, "LevelScreenScroll"}, Case{2, 1, 1.4f, true, "EatingScene"}}) {
     SCOPED_TRACE(c.first);
     restart();
     game->open("LevelScreenScroll");
@@ -205,9 +206,10 @@ TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
     EXPECT_TRUE(has(calls, "rectangleBannerHide"));
     EXPECT_EQ(has(calls, "bannerAdTop"), c.adsForTheLevel);
     EXPECT_EQ(has(calls, "interstitialAd"), c.adsForTheLevel);
-    // No level has a scene yet: the dispatch opens nothing, and the screen stays.
-    game->wait(0.2f);
+    // 0.1 s later the level table opens the level; the colouring book has no scene yet, and the screen stays.
     EXPECT_EQ(running(), "LevelScreenScroll");
+    game->wait(0.1f);
+    EXPECT_EQ(running(), c.scene);
   }
 }
 
@@ -225,6 +227,16 @@ TEST_F(Shell, GridTilesAndCloseActOnATouchThatEndsOnThemAndStripsScroll) {
   game->up();
   frame();
   EXPECT_EQ(running(), "TestActivity");
+
+  // A grid tile opens its level at once over the activity, which stays beneath.
+  tapNode(activity->frame.playAreaButton());
+  tapNode(game->layer<PlayArea_NewScreen>()->tiles()->levelTiles[0]);
+  frame();
+  EXPECT_EQ(running(), "bath_view");
+  EXPECT_EQ(director().depth(), 2);
+  director().popScene();
+  frame();
+  ASSERT_EQ(running(), "TestActivity");
 
   // The exit popup's strip: a drag along it moves its tiles and starts none.
   tapNode(activity->frame.levelButton());
