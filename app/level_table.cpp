@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "activities/bath_aid/bath_view.h"
+#include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/care/care_view.h"
+#include "activities/care/eating_scene.h"
+#include "activities/care/sleeping_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -21,8 +24,11 @@ struct LevelRow {
 
 // A level joins the table with its activity.
 constexpr std::array kLevels{
-    LevelRow{1, &bath_view::createScene},
-    LevelRow{3, &Care_view::createScene},
+    LevelRow{1, &bath_view::createScene},           // bath
+    LevelRow{2, &EatingScene::createScene},         // feeding
+    LevelRow{3, &Care_view::createScene},           // care
+    LevelRow{5, &first_aid_kit_view::createScene},  // first aid
+    LevelRow{9, &Sleeping_View::createScene},       // bedtime
 };
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};

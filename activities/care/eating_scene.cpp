@@ -1,0 +1,339 @@
+#include "activities/care/eating_scene.h"
+
+#include <string>
+
+#include "activities/care/eating_scene_places.h"
+#include "platform/actions/actions.h"
+#include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/texture_cache.h"
+#include "platform/skeleton/skeleton_node.h"
+
+namespace sv {
+
+using namespace eating;
+
+namespace {
+
+constexpr const char* kSounds[] = {
+    "Change_Sound.mp3",
+    "coloring_selected.mp3",
+    "pour_water.mp3",
+    "garden_pouring_seeds.mp3",
+    "Button_Click.mp3",
+    "brush_brushing_hair.mp3",
+    "put_on_tray_metal.mp3",
+    "breakglass123.mp3",
+    "kidslaughfinal.mp3",
+    "boyangrysound.mp3",
+    "throw.mp3",
+    "crying_baby.mp3",
+    "hey.mp3",
+    "panel_come.mp3",
+    "return_tool.mp3",
+    "fill_up_bar.mp3",
+    "newtouchbutton.mp3",
+    "tool_back_to_place.mp3",
+    "girleat.mp3",
+    "close_popup.mp3",
+    "pop_up_open.mp3",
+    "drink.mp3",
+    "bottle_shake.mp3",
+    "yummy.mp3",
+    "delicious.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "wonderful.mp3",
+    "amezing.mp3",
+    "welldone.mp3",
+    "awesome.mp3",
+    "perfect.mp3",
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> EatingScene::createScene() { return makeScene<EatingScene>(); }
+
+bool EatingScene::init() {
+  if (!Layer::init()) return false;
+  frame_.open(this, "EatingViewScreen");
+  for (const char* sound : kSounds) audio::preload(sound);
+  restOffsetY = kRestOffsetY;
+  // The scene loads its pictures afresh, whatever earlier scenes left in the cache.
+  textureCache().removeAll();
+  frame_.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+                [this](const Touch& t) { onTouchEnded(t); }, true);
+  buildScene();
+  buildTopBar();
+  frame_.startWobble();
+  scheduleOnce(&EatingScene::boyHeysound, kIdleVoiceWait);
+  return true;
+}
+
+Sprite* EatingScene::add(Node* parent, const char* file, Vec2 place, int z, float scale) {
+  auto sprite = Sprite::create(file);
+  sprite->setPosition(place);
+  sprite->setScale(scale);
+  return parent->addChild(std::move(sprite), z);
+}
+
+Layer* EatingScene::addPanel() { return addChild(std::make_unique<Layer>()); }
+
+void EatingScene::buildScene() {
+  background = add(this, "Eating_View_Bg.png", {384, 512});
+  auto cub = SkeletonNode::create("Baby_Eat.json", "Baby_Eat.atlas", 1);
+  cub->setPosition(kBabyPlace);
+  cub->setTimeScale(kBabyTimeScale);
+  cub->setAnimation(0, "Normal", true);
+  baby = addChild(std::move(cub));
+  foodTray = add(this, "Eating_Panal.png", {383, 50}, 0, kThumbScale);
+  milkThumb = add(this, "Milk_Thumb.png", {131, 51}, 0, kThumbScale);
+  bananaThumb = add(this, "Banana_Thumb.png", {263, 50}, 0, kThumbScale);
+  appleThumb = add(this, "Apple_Thumb.png", {386.40f, 49}, 0, kThumbScale);
+  iceCreamThumb = add(this, "Ice_Cream_Thumb.png", {506, 49}, 0, kThumbScale);
+  cornflakesThumb = add(this, "Cornflakes_Thumb.png", {631, 49}, 0, kThumbScale);
+  mouthTarget = add(this, "CloseNormal.png", kMouth);
+  mouthTarget->hide();
+  appleUse = add(this, "Apple_Use.png", kAppleFirstPark);
+  dirtSplat = add(this, "Apple_Dirt.png", kSplatPlace);
+  dirtSplat->hide();
+  cleaningTool = add(this, "newtool.png", kClothPark, 0, kClothRestScale);
+  milkBottleUse = add(this, "milkMilk_Use.png", kBottleRest);
+  milkBottleUse->hide();
+  buildMilkPanel();
+  bananaUse = add(this, "Banana_Use.png", kBananaPark);
+  bananaUseEat = add(this, "Banana_Use_Eat.png", kBananaEatRest);
+  bananaUseEat->hide();
+  iceCreamUse = add(this, "fullusecream1.png", kIceCreamPlace);
+  iceCreamUse->hide();
+  buildIceCreamPanel();
+  bowlFull = add(this, "Cornflakes_Bowl.png", kBowlFullPlace);
+  bowlFull->hide();
+  buildCornflakesPanel();
+  cornSpoonEmpty = add(this, "Corn_Spoon_Empty.png", kCornSpoonPark);
+  cornSpoonEmpty->setRotation(kCornSpoonParkAngle);
+  cornSpoon = add(this, "Corn_Spoon.png", kCornSpoonRest);
+  cornSpoon->hide();
+  spoonProduct = add(this, "Spoon_Product.png", kPowderFallFrom, 1);
+  spoonProduct->hide();
+  buildHints();
+  // The cloth draws over the splat and the panels.
+  cleaningTool->setLocalZ(1);
+  handpointer(99);
+  auto particles = [this](const char* file, Vec2 place, int z) {
+    auto system = ParticleSystem::create(file);
+    system->setPosition(place);
+    system->hide();
+    return addChild(std::move(system), z);
+  };
+  jugParticle = particles("waterjugpar.plist", {187.20f, 690.48f}, 1);
+  creamBoxParticle = particles("creamboxpar.plist", {258.00f, 540.85f}, 0);
+  milkBoxParticle = particles("milkboxpar.plist", {312.00f, 568.79f}, 0);
+}
+
+void EatingScene::buildMilkPanel() {
+  milkPanel = addPanel();
+  add(milkPanel, "Making_Bg_open.png", {384, 512});
+  bottleLayer = milkPanel->addChild(std::make_unique<Layer>());
+  bottleBack = add(bottleLayer, "Milk_Bottle_Back.png", kBottlePlace);
+  powderInBottle = add(bottleLayer, "Powder_Use_new.png", kBottlePlace);
+  powderInBottle->hide();
+  milkInBottle = add(bottleLayer, "Milk_Use.png", kMilkLevelPlace);
+  milkInBottle->hide();
+  milkInBottle->setOpacity(static_cast<std::uint8_t>(MilkLevel::kEmpty));
+  milkInBottle->setAnchor({0.5f, 0});
+  milkInBottle->setScale(1, 1);
+  bottleFront = add(bottleLayer, "Milk_Bottle_Front.png", kBottlePlace);
+  bottleCapUse = add(bottleLayer, "Bottle_Cap_Use.png", kCapOnBottle);
+  bottleCapUse->hide();
+  bottleCapThumb = add(milkPanel, "Bottle_Cap_Thumb.png", kCapHome);
+  jugThumb = add(milkPanel, "Water_Jug_Thumb.png", kJugHome);
+  jugUse = add(milkPanel, "Water_Jug_Use.png", kJugPouring);
+  jugUse->hide();
+  powderTin = add(milkPanel, "Milk_Powder.png", kTinPlace);
+  spoonDrop = add(milkPanel, "Spoon_Drop.png", kSpoonDropPlace);
+  spoonDrop->hide();
+  emptySpoon = add(milkPanel, "Empty_Spoon_Milk.png", kMeasuringSpoonHome);
+  spoonPick = add(milkPanel, "Spoon_Pick.png", kPowderSpoonHome);
+  spoonPick->hide();
+  milkPanel->setScale(0);
+}
+
+void EatingScene::buildIceCreamPanel() {
+  iceCreamPanel = addPanel();
+  add(iceCreamPanel, "Making_Bg.png", {384, 512});
+  emptyCone = add(iceCreamPanel, "Empty_Cup.png", kConePlace);
+  coneHint = add(iceCreamPanel, "Black_Hint.png", kConePlace);
+  for (int k = 0; k < 4; ++k) {
+    scoop[k] = add(iceCreamPanel, ("usecream" + std::to_string(k + 1) + ".png").c_str(), kConePlace);
+    scoop[k]->hide();
+  }
+  for (int k = 0; k < 4; ++k)
+    flavourTub[k] = add(iceCreamPanel, ("panelcream" + std::to_string(k + 1) + ".png").c_str(), kTubHome[k]);
+  coneDropTarget = add(iceCreamPanel, "panelcream1.png", kConeDropPlace);
+  coneDropTarget->hide();
+  flavourInHand = add(iceCreamPanel, "panelcream1.png", {0, 0});
+  flavourInHand->hide();
+  doneTick = add(iceCreamPanel, "Select_Icon.png", kTickPlace);
+  doneTick->hide();
+  iceCreamPanel->setScale(0);
+}
+
+void EatingScene::buildCornflakesPanel() {
+  cornflakesPanel = addPanel();
+  add(cornflakesPanel, "Making_Bg_open.png", {384, 512});
+  bowlEmpty = add(cornflakesPanel, "Cornflakes_Bowl_Empty.png", kBowlEmptyPlace);
+  milkBox = add(cornflakesPanel, "Milk_Box.png", kMilkBoxHome);
+  cornflakesBox = add(cornflakesPanel, "Cornflakes_Box.png", kCornflakesBoxHome);
+  cornflakesPanel->setScale(0);
+}
+
+void EatingScene::buildHints() {
+  for (Sprite*& arrow : hintArrows) {
+    arrow = add(this, "Arrow_use.png", {0, 0});
+    arrow->hide();
+  }
+}
+
+void EatingScene::buildTopBar() {
+  ActivityFrameValues values;
+  values.topBar = {
+      {TopBarButton::kLevel, "Level_Screen_Button.png", {58, 970}},
+      {TopBarButton::kNext, "Next_Button.png", {476, 969}},
+      {TopBarButton::kMoreGames, "More_Games.png", {166, 969}},
+      {TopBarButton::kPlayArea, "NewKzw_Play_Button.png", {376, 969}},
+      {TopBarButton::kVideoSponsor, "Game_Youtube_Btn.png", {276, 969}},
+  };
+  // Feeding has no end: its next button stands in place, armed, from the start.
+  values.nextWaitsBelow = false;
+  frame_.buildTopBar(values);
+  frame_.startSparkleLoop(kFirstSparkle);
+}
+
+// --- Touch handling: the top bar first, then the tray while no round runs, then every object of a round.
+
+bool EatingScene::onTouchBegan(const Touch& touch) {
+  touchPoint = toLocal(touch.location);
+  if (frame_.handleTopBar(touchPoint)) return true;
+  if (roundBusy == 0) {
+    wakeUp();
+    pickFromTray();
+  }
+  pickBanana();
+  pickCloth();
+  pickApple();
+  pickMeasuringSpoon();
+  pickPowderSpoon();
+  pickJug();
+  pickCap();
+  pickBottle();
+  pickTubs();
+  tapTick();
+  pickCornflakesBox();
+  pickMilkBox();
+  pickEmptyCornSpoon();
+  pickFullCornSpoon();
+  return true;
+}
+
+void EatingScene::onTouchMoved(const Touch& touch) {
+  touchPoint = toLocal(touch.location);
+  dragFullCornSpoon();
+  dragEmptyCornSpoon();
+  dragMilkBox();
+  dragCornflakesBox();
+  dragTubs();
+  dragBanana();
+  dragBottle();
+  dragCap();
+  dragJug();
+  dragPowderSpoon();
+  dragMeasuringSpoon();
+  rubWithCloth();
+  dragApple();
+}
+
+void EatingScene::onTouchEnded(const Touch& touch) {
+  touchPoint = toLocal(touch.location);
+  if (rubSoundId != 0) audio::pause(rubSoundId);
+  releaseFullCornSpoon();
+  releaseEmptyCornSpoon();
+  releaseCornflakesBox();
+  releaseMilkBox();
+  releaseTubs();
+  releaseBanana();
+  releaseBottle();
+  releaseCap();
+  releaseJug();
+  releasePowderSpoon();
+  releaseMeasuringSpoon();
+  releaseApple();
+  releaseCloth();
+}
+
+// --- What every carried object shares.
+
+bool EatingScene::touches(const Node* node) const { return node->boundingBox().contains(touchPoint); }
+
+bool EatingScene::overlaps(const Node* a, const Node* b) { return a->boundingBox().intersects(b->boundingBox()); }
+
+void EatingScene::pickUp(Node* object, Held inHand) {
+  Soundcall(3);
+  handpointer(100);
+  set(object, inHand);
+}
+
+void EatingScene::clickUp(Node* object, std::uint8_t inHand) {
+  handpointer(100);
+  audio::play("Button_Click.mp3");
+  object->setOpacity(inHand);
+}
+
+void EatingScene::follow(Node* object) { object->setPosition(touchPoint); }
+
+bool EatingScene::reachesMouth(Node* food, Vec2 atMouth) {
+  if (!is(food, Held::kInHand)) return false;
+  follow(food);
+  if (!overlaps(food, mouthTarget)) return false;
+  set(food, Held::kDone);
+  food->setPosition(atMouth);
+  return true;
+}
+
+void EatingScene::sendHome(Node* object, Vec2 home, int hint, std::uint8_t readyAt, bool secondSound) {
+  Soundcall(4);
+  handpointer(hint);
+  set(object, Held::kReturning);
+  object->run(sequence(spawn(moveTo(kReturnTime, home), call([this, secondSound] {
+                               if (secondSound) Soundcall(4);
+                             })),
+                       call([object, readyAt] { object->setOpacity(readyAt); })));
+}
+
+void EatingScene::openPanel(Layer* panel, int hint) {
+  panel->run(sequence(spawn(scaleTo(kPanelOpenTime, 1), call([this] { Soundcall(8); })),
+                      call([this, hint] { handpointer(hint); })));
+}
+
+void EatingScene::closePanel(Layer* panel, int hint) {
+  panel->run(sequence(spawn(scaleTo(kPanelCloseTime, 0), call([this] { Soundcall(7); })),
+                      call([this, hint] { handpointer(hint); })));
+}
+
+void EatingScene::flyInFromLeft(Node* object, Vec2 to, int hint) {
+  object->run(sequence(spawn(backInOut(moveTo(kFlyInTime, to)), call([this] { Soundcall(1); })),
+                       call([this, hint] { handpointer(hint); })));
+}
+
+bool EatingScene::roundFood(Food& food) const {
+  for (int k = 0; k < 5; ++k) {
+    if (foodOffered[k] != 0) {
+      food = static_cast<Food>(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace sv

@@ -1,0 +1,86 @@
+#include "hosts/jvm/game_loop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/game.h"
+#include "platform/scene/director.h"
+
+namespace sv::jvm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+// A stall (a debugger, a busy device) counts as this much game time at most, so that actions do not leap.
+constexpr float kLongestFrame = 0.1f;
+constexpr auto kLongestParkingWait = std::chrono::seconds(1);
+
+}  // namespace
+
+template <class F>
+void GameLoop::outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode) {
+  // Once parked, the thread stays here until the process is gone.
+  while (parked_) wake_.wait(lock);
+  inGameCode_ = true;
+  lock.unlock();
+  gameCode();
+  lock.lock();
+  inGameCode_ = false;
+  wake_.notify_all();
+}
+
+GameLoop::Ending GameLoop::run() {
+  std::unique_lock lock(mutex_);
+  auto last = Clock::now();
+  auto due = last;
+  while (!stopping_ && !parked_ && !director().hasEnded()) {
+    if (background_) {
+      outsideLock(lock, [] { game::enterBackground(); });
+      wake_.wait(lock, [this] { return !background_ || stopping_; });
+      outsideLock(lock, [] { game::enterForeground(); });
+      // The time spent in the background is no game time.
+      last = due = Clock::now();
+      continue;
+    }
+    outsideLock(lock, [&] {
+      const auto now = Clock::now();
+      const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+      last = now;
+      director().frame(dt, director().device().hasContext());
+      // A late frame is not caught up: the next is due in its slot, or at once when that has passed.
+      due = std::max(due + kFrame, Clock::now());
+    });
+    wake_.wait_until(lock, due, [this] { return stopping_ || background_; });
+  }
+  const bool stopped = stopping_;
+  stopping_ = false;
+  // What follows the loop is game code too.
+  while (parked_) wake_.wait(lock);
+  return stopped ? Ending::kStopped : Ending::kGameEnded;
+}
+
+void GameLoop::stop() {
+  const std::lock_guard lock(mutex_);
+  stopping_ = true;
+  wake_.notify_all();
+}
+
+void GameLoop::enterBackground() {
+  const std::lock_guard lock(mutex_);
+  background_ = true;
+  wake_.notify_all();
+}
+
+void GameLoop::enterForeground() {
+  const std::lock_guard lock(mutex_);
+  background_ = false;
+  wake_.notify_all();
+}
+
+void GameLoop::park() {
+  std::unique_lock lock(mutex_);
+  parked_ = true;
+  wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
+}
+
+}  // namespace sv::jvm

@@ -1,0 +1,37 @@
+// The game loop of the library: frames at 60 a second on wall time on the thread that runs it, none while the app
+// is in the background. The other calls come from any Java thread.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+namespace sv::jvm {
+
+class GameLoop {
+ public:
+  enum class Ending { kStopped, kGameEnded };
+
+  // Runs frames until stop() or until the game ends itself (the player leaves from the main screen). The life
+  // cycle's background and foreground reach the game here, on this thread.
+  Ending run();
+  void stop();
+  void enterBackground();
+  void enterForeground();
+  // For the process's exit: the loop runs no more game code, and never returns, so that the game's statics can
+  // go while its thread still exists. Waits a moment for a frame in progress to finish.
+  void park();
+
+ private:
+  // Runs game code with the lock released, so that the other calls never wait for a frame.
+  template <class F>
+  void outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode);
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  bool background_ = false;
+  bool parked_ = false;
+  bool inGameCode_ = false;
+};
+
+}  // namespace sv::jvm

@@ -1,0 +1,29 @@
+package org.snorvale;
+
+/**
+ * The game in the native library "snorvale". Load it once with {@code System.loadLibrary("snorvale")}, run
+ * {@link #start} on a thread of its own, and report the activity's pause and resume.
+ */
+public final class Snorvale {
+  private Snorvale() {}
+
+  /**
+   * Runs the game on the calling thread until {@link #stop} or until the player leaves from the main screen. The
+   * screen size in pixels places the icon ad and fits the top banner; 0 keeps 768 by 1024. An empty store file
+   * keeps progress in memory only.
+   *
+   * @return true when the player left the game, false when it was stopped or could not start
+   */
+  public static native boolean start(String assetsFolder, String storeFile, int widthPixels, int heightPixels);
+
+  /** Ends the game loop that runs, or the next one to start; callable from any thread. */
+  public static native void stop();
+
+  /** The app goes to the background: no frames run until {@link #onResume}. */
+  public static native void onPause();
+
+  public static native void onResume();
+
+  /** Whether a rewarded video has loaded in this run, asked on the game thread; false while no frames run. */
+  public static native boolean rewardedVideoLoaded();
+}

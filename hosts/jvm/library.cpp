@@ -1,0 +1,155 @@
+// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start, stop and pause
+// the game, and the ad SDK's three reward callbacks.
+#include <SDL.h>
+#include <jni.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/game.h"
+#include "app/shared_state.h"
+#include "hosts/jvm/game_loop.h"
+#include "hosts/jvm/jni_bridge.h"
+#include "platform/audio/audio.h"
+#include "platform/base/trace.h"
+#include "platform/io/assets.h"
+#include "platform/java/java.h"
+#include "platform/scene/director.h"
+#include "platform/store/store.h"
+
+// Generated from Snorvale.java: the compiler holds the exports below to its declarations.
+#include "org_snorvale_Snorvale.h"
+
+namespace {
+
+JavaVM* javaVm = nullptr;
+
+// Never destroyed: at the process's exit the game thread may still be waiting in it.
+sv::jvm::GameLoop& gameLoop() {
+  static sv::jvm::GameLoop& loop = *std::make_unique<sv::jvm::GameLoop>().release();
+  return loop;
+}
+std::atomic<bool> running = false;
+bool launched = false;  // on the game thread only: launching happens once a process
+
+// No C++ exception may cross into Java: it ends here, in the log.
+template <class F>
+auto guarded(const char* entry, F&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    sv::trace::error(std::string(entry) + ": " + e.what());
+  } catch (...) {
+    sv::trace::error(std::string(entry) + ": an unknown failure");
+  }
+  return decltype(body())();
+}
+
+// The loader of the class that declares the native methods, which also sees the host's classes.
+jobject classLoaderOf(JNIEnv* env, jclass cls) {
+  const jclass classClass = env->GetObjectClass(cls);
+  const jmethodID getClassLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject loader = nullptr;
+  if (!env->ExceptionCheck() && getClassLoader) loader = env->CallObjectMethod(cls, getClassLoader);
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    loader = nullptr;
+  }
+  env->DeleteLocalRef(classClass);
+  return loader;
+}
+
+bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile, jint width, jint height) {
+  if (running.exchange(true)) {
+    sv::trace::error("Snorvale.start: the game already runs on another thread");
+    return false;
+  }
+  sv::assets::setFolder(sv::jvm::bytesOf(env, assetsFolder));
+  if (const std::string store = sv::jvm::bytesOf(env, storeFile); store.empty()) {
+    sv::store::openInMemory();
+  } else {
+    sv::store::open(store);
+  }
+  sv::Director& director = sv::director();
+  if (width > 0 && height > 0) director.setScreenPixels(width, height);
+  const jobject loader = classLoaderOf(env, cls);
+  sv::java::setBridge(std::make_unique<sv::jvm::JniBridge>(javaVm, loader));
+  env->DeleteLocalRef(loader);
+  sv::audio::open();
+  // The VM exits without waiting for the game thread: it must be out of the game before the game's statics go,
+  // and those made so far go after this handler.
+  static std::once_flag parkAtExit;
+  std::call_once(parkAtExit, [] { std::atexit([] { gameLoop().park(); }); });
+
+  if (!launched) launched = game::launch();
+  const auto ending = launched ? gameLoop().run() : sv::jvm::GameLoop::Ending::kStopped;
+  if (!launched) sv::trace::error("Snorvale.start: the game could not launch");
+
+  sv::audio::close();
+  // Its global references go while this thread is still attached.
+  sv::java::setBridge(nullptr);
+  running = false;
+  return ending == sv::jvm::GameLoop::Ending::kGameEnded;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+  javaVm = vm;
+  guarded("JNI_OnLoad", [] {
+    sv::trace::setLogSink([](std::string_view text) { SDL_Log("%.*s", int(text.size()), text.data()); });
+    SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "main: the Snorvale library is loaded");
+    game::initialise();
+  });
+  return JNI_VERSION_1_6;
+}
+
+JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_start(JNIEnv* env, jclass cls, jstring assetsFolder,
+                                                            jstring storeFile, jint width, jint height) {
+  return guarded("Snorvale.start", [&] { return runGame(env, cls, assetsFolder, storeFile, width, height); });
+}
+
+JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_stop(JNIEnv*, jclass) {
+  guarded("Snorvale.stop", [] { gameLoop().stop(); });
+}
+
+JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onPause(JNIEnv*, jclass) {
+  guarded("Snorvale.onPause", [] { gameLoop().enterBackground(); });
+}
+
+JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onResume(JNIEnv*, jclass) {
+  guarded("Snorvale.onResume", [] { gameLoop().enterForeground(); });
+}
+
+// Asked on the game thread at its next frame, behind any reward callback that came before; false when no frame
+// comes within the wait (the game is stopped or in the background).
+JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_rewardedVideoLoaded(JNIEnv*, jclass) {
+  return guarded("Snorvale.rewardedVideoLoaded", [] {
+    auto answer = std::make_shared<std::promise<bool>>();
+    auto loaded = answer->get_future();
+    sv::director().post([answer] { answer->set_value(sv::LockManage); });
+    return loaded.wait_for(std::chrono::seconds(2)) == std::future_status::ready && loaded.get();
+  });
+}
+
+JNIEXPORT void JNICALL Java_com_sdk_blorvix_BlorvixRewardedAdmob_BlorvixOnRewardADLoaded(JNIEnv*, jclass) {
+  guarded("BlorvixOnRewardADLoaded", [] { game::rewardLoaded(); });
+}
+
+JNIEXPORT void JNICALL Java_com_sdk_blorvix_BlorvixRewardedAdmob_BlorvixOnRewardAdFailedToLoad(JNIEnv*, jclass) {
+  guarded("BlorvixOnRewardAdFailedToLoad", [] { game::rewardFailedToLoad(); });
+}
+
+JNIEXPORT void JNICALL Java_com_sdk_blorvix_BlorvixRewardedAdmob_BlorvixOnUserEarnedReward(JNIEnv*, jclass) {
+  guarded("BlorvixOnUserEarnedReward", [] { game::rewardEarned(); });
+}
+
+}  // extern "C"

@@ -1,0 +1,68 @@
+#include "tests/bedtime/player.h"
+
+#include "platform/scene/sprite.h"
+
+namespace bedtime_test {
+namespace {
+
+constexpr float kStep = 0.1f;
+constexpr sv::Vec2 kShortOfTheCub{0, 120};
+
+}  // namespace
+
+bool Player::waitForArmed(int tool, float seconds) {
+  for (float waited = 0; waited <= seconds; waited += kStep) {
+    Sleeping_View* view = scene();
+    if (!view) return false;
+    if (view->turn() == tool && view->thumb(tool)->opacity() == std::uint8_t(ThumbState::kArmed)) return true;
+    game_.wait(kStep);
+  }
+  return false;
+}
+
+void Player::letGoEarly() {
+  const sv::Vec2 from = scene()->hintStart();
+  game_.drag(from, from + kShortOfTheCub, 0.3f);
+}
+
+void Player::followHint(int tool) {
+  const sv::Vec2 from = scene()->hintStart();
+  game_.down(from);
+  // Once the tool is held the pointer shows the way to the cub.
+  const sv::Vec2 to = scene()->hintEnd();
+  const int steps = 40;
+  for (int i = 1; i <= steps && !scene()->used(tool); ++i) game_.move(from + (to - from) * (float(i) / steps));
+  game_.up();
+}
+
+bool Player::playTurn(int tool, bool letGoFirst) {
+  if (!waitForArmed(tool)) return false;
+  if (letGoFirst) {
+    letGoEarly();
+    if (scene()->used(tool)) return false;
+    game_.wait(0.6f);
+  }
+  followHint(tool);
+  return scene()->used(tool);
+}
+
+bool Player::finish(bool letGoFirst) {
+  for (int tool = scene()->turn(); tool <= Sleeping_View::kTools; tool = scene()->turn()) {
+    if (!scene()->used(tool) && !playTurn(tool, letGoFirst)) return false;
+    // The tool's scene plays; the cub comes back with the next tool (or the finale).
+    for (float waited = 0; scene()->turn() == tool; waited += kStep) {
+      if (waited > 25) return false;
+      game_.wait(kStep);
+    }
+  }
+  const sv::Sprite* next = scene()->frame().nextButton();
+  for (float waited = 0; next->position() != scene()->frame().nextArrival(); waited += kStep) {
+    if (waited > 5) return false;
+    game_.wait(kStep);
+  }
+  game_.tap(game_.centre(next));
+  game_.wait(0.1f);
+  return game_.sceneClass() == "Loading_AD";
+}
+
+}  // namespace bedtime_test

@@ -1,0 +1,42 @@
+// The feeding scene opened in the real game, with a player and a count of how each round ended.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scene/sprite.h"
+#include "tests/feeding/feeding_player.h"
+#include "tests/support/game.h"
+
+namespace feeding {
+
+enum class Ending { kEaten, kThrown, kNone };
+
+class FeedingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.open("2");
+    ASSERT_NE(player.scene(), nullptr);
+  }
+  // Hit boxes are the pictures' sizes: without the scene's pictures nothing can be touched.
+  bool pictured() const { return player.scene()->appleThumb->contentSize().width > 1; }
+
+  sv::EatingScene* scene() const { return player.scene(); }
+
+  // How the last round ended, by the sounds it played since the output was cleared.
+  Ending ending() const {
+    for (const auto& fields : game.lines("play"))
+      if (!fields.empty() && fields[0] == "throw.mp3") return Ending::kThrown;
+    for (const auto& fields : game.lines("loop"))
+      if (!fields.empty() && (fields[0] == "girleat.mp3" || fields[0] == "drink.mp3")) return Ending::kEaten;
+    return Ending::kNone;
+  }
+
+  support::Game game;
+  Player player{game};
+};
+
+inline constexpr const char* kNoPictures = "the feeding scene's pictures are not built yet";
+
+}  // namespace feeding

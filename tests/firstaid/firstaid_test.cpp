@@ -1,0 +1,149 @@
+// The first-aid scene, played through the real game by touches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "app/shared_state.h"
+#include "tests/firstaid/player.h"
+
+namespace firstaid_test {
+namespace {
+
+using sv::Vec2;
+using Scene = first_aid_kit_view;
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The players touch by the pictures' boxes; until the scene's pictures are built there are none to touch.
+bool picturesBuilt() {
+  return std::filesystem::exists(std::filesystem::path(SNORVALE_ASSETS) / "firstaidview.json");
+}
+
+class FirstAid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!picturesBuilt()) GTEST_SKIP() << "the first-aid pictures are not built yet";
+    game.open("5");
+    game.clearOutput();
+  }
+  Scene& scene() { return *game.layer<Scene>(); }
+  // Past the opening's lock, the bin stood up and its litter on the floor.
+  void tidyBinOpen() {
+    game.wait(2.6f);
+    game.tap(support::Game::centre(scene().tippedBin));
+    game.wait(0.7f);
+  }
+
+  support::Game game;
+};
+
+class FirstAidPlayer : public FirstAid, public ::testing::WithParamInterface<bool> {};
+
+// With early releases the hints after them are followed; without, the first hints of every step.
+TEST_P(FirstAidPlayer, PlaysThroughFollowingTheHints) {
+  Player player(game, GetParam());
+  ASSERT_TRUE(player.playUntil([this] { return scene().finishStep == Scene::FinishStep::kDone; }))
+      << "stuck with the bin at " << int(scene().binStage) << ", treatment at " << int(scene().treatStep)
+      << ", finish at " << int(scene().finishStep);
+  EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+  ASSERT_TRUE(player.finish());
+  EXPECT_EQ(sv::LEVELNO, 6);
+  for (const std::string& miss : player.hintMisses()) ADD_FAILURE() << miss;
+  EXPECT_GE(player.hintsFollowed(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleasingEarly, FirstAidPlayer, ::testing::Bool());
+
+class FirstAidAfterRandomTouches : public FirstAid, public ::testing::WithParamInterface<unsigned> {};
+
+// Taps, drags, early lifts and cancels anywhere below the top bar, then the player must still get through.
+TEST_P(FirstAidAfterRandomTouches, StillPlaysThrough) {
+  std::mt19937 random(GetParam());
+  std::uniform_real_distribution<float> x(0, 768), y(0, 760), seconds(0, 1.5f);
+  std::uniform_int_distribution<int> kind(0, 3);
+  const auto point = [&] { return Vec2{x(random), y(random)}; };
+  for (int i = 0; i < 120; ++i) {
+    switch (kind(random)) {
+      case 0:
+        game.tap(point());
+        break;
+      case 1:
+        game.drag(point(), point(), seconds(random));
+        break;
+      case 2:
+        game.drag(point(), point(), seconds(random), false);
+        game.cancel();
+        break;
+      default:
+        game.wait(seconds(random));
+        break;
+    }
+  }
+  Player player(game);
+  EXPECT_TRUE(player.finish()) << "seed " << GetParam() << ": stuck with the bin at " << int(scene().binStage)
+                               << ", treatment at " << int(scene().treatStep) << ", finish at "
+                               << int(scene().finishStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstAidAfterRandomTouches, ::testing::Values(1u, 2u, 3u, 4u));
+
+TEST_F(FirstAid, GameWaitsForTheOpeningButTheTopBarAnswers) {
+  game.wait(1.5f);
+  game.tap(support::Game::centre(scene().tippedBin));
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kTipped);
+  game.tap(support::Game::centre(scene().frame.moreGamesButton()));
+  EXPECT_FALSE(game.lines("java").empty());
+  game.wait(1.1f);
+  game.tap(support::Game::centre(scene().tippedBin));
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kPicking);
+}
+
+// Picking one bit of litter stops the others' actions; one still flying home from a release must land there, or
+// the bin could never be filled.
+TEST_F(FirstAid, LitterFlyingHomeIsPutHomeWhenAnotherIsPicked) {
+  tidyBinOpen();
+  sv::Sprite* first = scene().litter[0];
+  const Vec2 home = first->position();
+  game.drag(home, {400, 650}, 0.3f);
+  game.wait(0.1f);
+  ASSERT_GT(distance(first->position(), home), 10);
+  game.down(support::Game::centre(scene().litter[1]));
+  EXPECT_LT(distance(first->position(), home), 0.01f);
+  game.up();
+  Player player(game);
+  EXPECT_TRUE(player.finish());
+}
+
+// A touch taken away by the system puts the tool home as a release does, and the step can be done again.
+TEST_F(FirstAid, CancelledDragPutsTheToolHome) {
+  tidyBinOpen();
+  const Vec2 home = scene().litter[2]->position();
+  game.drag(home, {300, 500}, 0.3f, false);
+  game.cancel();
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kPicking);
+  EXPECT_EQ(scene().litter[2]->opacity(), Scene::kWaiting);
+  game.wait(0.6f);
+  EXPECT_LT(distance(scene().litter[2]->position(), home), 0.01f);
+}
+
+// Rubbing keeps what it took away when the tissue is let go: only the tool goes home.
+TEST_F(FirstAid, TissueReleaseKeepsTheRubbing) {
+  Player player(game);
+  ASSERT_TRUE(player.playUntil([this] { return scene().treatStep == Scene::TreatStep::kTissueThumb; }));
+  game.wait(1);
+  const Vec2 spot = support::Game::centre(scene().dirtSpots[0]);
+  game.drag(support::Game::centre(scene().tissuePanel), spot, 0.3f, false);
+  for (int i = 0; i < 40; ++i) game.move(spot + Vec2{i % 2 ? 2.0f : -2.0f, 0});
+  game.up();
+  const float left = scene().dirtLeft[0];
+  EXPECT_LT(left, 1);
+  EXPECT_EQ(scene().treatStep, Scene::TreatStep::kTissueThumb);
+  game.wait(1);
+  EXPECT_EQ(scene().dirtLeft[0], left);
+  EXPECT_FALSE(scene().tissue->isVisible());
+}
+
+}  // namespace
+}  // namespace firstaid_test

@@ -1,0 +1,79 @@
+package org.snorvale;
+
+/**
+ * Stands in for the ad SDK's bridge class. Interstitials load only when the test says so; no icon ad ever loads
+ * and no banner shows.
+ */
+public final class AdBridge {
+  private static volatile boolean interstitialLoaded = false;
+
+  private AdBridge() {}
+
+  static void loadInterstitial() {
+    interstitialLoaded = true;
+  }
+
+  public static String isIconLoaded() {
+    Calls.record("isIconLoaded");
+    return "NO";
+  }
+
+  public static String isLoadinterstitialAd() {
+    Calls.record("isLoadinterstitialAd");
+    return interstitialLoaded ? "YES" : "NO";
+  }
+
+  public static String isAlertLoaded() {
+    Calls.record("isAlertLoaded");
+    return "NO";
+  }
+
+  public static void ShowAlertAD() {
+    Calls.record("ShowAlertAD");
+  }
+
+  public static void moreApps() {
+    Calls.record("moreApps");
+  }
+
+  public static void RewardVideoAD() {
+    Calls.record("RewardVideoAD");
+  }
+
+  public static void AppOpenAD() {
+    Calls.record("AppOpenAD");
+  }
+
+  public static void bannerAdTop() {
+    Calls.record("bannerAdTop");
+  }
+
+  public static String bannerHeight() {
+    Calls.record("bannerHeight");
+    return "0";
+  }
+
+  public static void bannerAdBottom() {
+    Calls.record("bannerAdBottom");
+  }
+
+  public static void hideBanner() {
+    Calls.record("hideBanner");
+  }
+
+  public static void interstitialAd() {
+    Calls.record("interstitialAd");
+  }
+
+  public static void showRectangleBanner(int position) {
+    Calls.record("showRectangleBanner", position);
+  }
+
+  public static void rectangleBannerHide() {
+    Calls.record("rectangleBannerHide");
+  }
+
+  public static void showIconAd(int left, int top, int width, int height) {
+    Calls.record("showIconAd", left, top, width, height);
+  }
+}

@@ -1,0 +1,20 @@
+package org.snorvale;
+
+/**
+ * Ends the VM while the game runs its frames, or while it waits in the background: the process must exit at once
+ * and cleanly. Arguments: the assets folder, and "running" or "paused".
+ */
+public final class ExitTest {
+  public static void main(String[] args) throws Exception {
+    System.loadLibrary("snorvale");
+    new Thread(() -> Snorvale.start(args[0], "", 1080, 1920), "game").start();
+    if (!Calls.await(c -> c.contains("isLoadinterstitialAd"), 15_000)) {
+      System.out.println("FAILED  the splash never polled for an interstitial");
+      System.exit(1);
+    }
+    if (args[1].equals("paused")) Snorvale.onPause();
+    Thread.sleep(100);
+    System.out.println("exiting while " + args[1]);
+    System.exit(0);
+  }
+}
