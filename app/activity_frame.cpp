@@ -143,9 +143,14 @@ void ActivityFrame::bringNextButton(float wait) {
 
 void ActivityFrame::startSparkleLoop(float wait) {
   ParticleSystem* sparkle = sparkle_;
-  next_->run(sequence(delay(wait), call([sparkle] {
-                        sparkle->run(repeatForever(sequence(call([sparkle] { sparkle->resetSystem(); }), delay(1))));
-                      })));
+  auto loop = [sparkle] {
+    sparkle->run(repeatForever(sequence(call([sparkle] { sparkle->resetSystem(); }), delay(1))));
+  };
+  if (wait > 0) {
+    next_->run(after(wait, call(loop)));
+  } else {
+    loop();
+  }
 }
 
 }  // namespace sv

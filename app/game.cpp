@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/activity_sounds.h"
 #include "app/bridges/blorvix.h"
 #include "app/game_application.h"
 #include "app/level_table.h"
@@ -69,6 +70,8 @@ void rewardEarned() {
 bool openScreen(const std::string& className) {
   const auto screen = shellScreens().find(className);
   if (screen == shellScreens().end()) return false;
+  // Whatever ran is left for good, and its loops with it.
+  sv::activity_sounds::endAll();
   sv::director().replaceScene(screen->second());
   return true;
 }

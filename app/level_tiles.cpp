@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/scroll_view.h"
 
 namespace sv {
 namespace {
@@ -75,27 +76,31 @@ void switchAdsForLevel(bool hidesRectangleFirst) {
 
 }  // namespace
 
-LevelTiles* LevelTiles::addTo(Node* screen, TileLayout layout, Node* list) {
+LevelTiles* LevelTiles::addTo(Node* screen, TileLayout layout, ScrollView* list) {
   const LayoutValues v = values(layout);
   LevelTiles* tiles = screen->addChild(std::make_unique<LevelTiles>());
   tiles->layout_ = layout;
   tiles->tileSlots = *v.slots;
 
-  std::unique_ptr<ScrollList> strip;
-  Node* parent = list ? list : screen;
+  std::unique_ptr<ScrollView> strip;
   if (layout == TileLayout::kLoadingStrip || layout == TileLayout::kPopupStrip) {
-    strip = ScrollList::create(ScrollList::Direction::kHorizontal, kStripView, kStripInner);
+    strip = ScrollView::create(ScrollDirection::kHorizontal, kStripView, kStripInner);
+    strip->setAnchor({0.5f, 0.5f});
     strip->setPosition(kStripPlace);
-    parent = strip->container();
+    strip->setBounceEnabled(true);
+    list = strip.get();
   }
+  auto add = [&](std::unique_ptr<Button> tile) {
+    return list ? list->addChild(std::move(tile)) : screen->addChild(std::move(tile));
+  };
 
   loadPlayCounts();
   for (int level = 1; level <= 9; ++level) {
-    auto tile = ShellButton::create("Trova_Level_" + std::to_string(level) + ".png");
+    auto tile = Button::create("Trova_Level_" + std::to_string(level) + ".png");
     tile->setScale(v.scaleX, v.scaleY);
     tile->setTag(level);
-    tile->onEnded = [tiles](ShellButton* t) { tiles->OnButtonClick(t); };
-    ShellButton* placed = parent->addChild(std::move(tile));
+    tile->setCallback([tiles](Button* t, ButtonEvent event) { tiles->OnButtonClick(t, event); });
+    Button* placed = add(std::move(tile));
     auto tag = Sprite::create("NewTag_1.png");
     tag->setPosition(kNewTagPlace);
     tag->setVisible(LevelValue[level] < 1);
@@ -111,8 +116,8 @@ LevelTiles* LevelTiles::addTo(Node* screen, TileLayout layout, Node* list) {
   return tiles;
 }
 
-void LevelTiles::OnButtonClick(ShellButton* tile) {
-  if (levelStarted) return;
+void LevelTiles::OnButtonClick(Button* tile, ButtonEvent event) {
+  if (event != ButtonEvent::kEnded || levelStarted) return;
   const TileStartForm form = values(layout_).start;
   LEVELNO = tile->tag();
   if (form.dispatchDelay == 0) {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/widgets.h"
 #include "platform/scene/node.h"
+#include "platform/ui/button.h"
 
 namespace sv {
 
@@ -18,19 +18,21 @@ enum class TileLayout {
   kPopupStrip,     // the exit popup's strip
 };
 
+class ScrollView;
+
 class LevelTiles : public Node {
  public:
   // Reloads the play counts and builds the tiles: into `list` for level selection, onto the screen for a grid,
   // into a strip of its own for the others. Lives with the screen, and so does a dispatch it has scheduled.
-  static LevelTiles* addTo(Node* screen, TileLayout layout, Node* list = nullptr);
+  static LevelTiles* addTo(Node* screen, TileLayout layout, ScrollView* list = nullptr);
 
-  // The tile start, on the end of a tap on a tile.
-  void OnButtonClick(ShellButton* tile);
+  // The tile start; only a touch that ends on the tile starts its level.
+  void OnButtonClick(Button* tile, ButtonEvent event);
   // The level dispatch, scheduled by the delayed tile starts.
   void openLevel();
 
   bool levelStarted = false;
-  std::array<ShellButton*, 9> levelTiles{};
+  std::array<Button*, 9> levelTiles{};
   std::array<Sprite*, 9> newTags{};
   std::array<Vec2, 9> tileSlots{};
 

@@ -7,10 +7,10 @@
 #include "app/level_tiles.h"
 #include "app/screens/level_screen_scroll.h"
 #include "app/screens/screen_parts.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/director.h"
+#include "platform/ui/button.h"
 
 namespace sv {
 namespace {
@@ -18,10 +18,14 @@ namespace {
 constexpr Vec2 kAway{10000, 10000};
 constexpr float kPopupButtonScale = 0.9f;
 
-ShellButton* placeButton(Node* screen, const char* file, Vec2 at, float scale, std::function<void()> began) {
-  auto button = ShellButton::create(file);
+// A UI button with the same picture normal and pressed, acting as soon as a touch begins on it.
+Button* placeButton(Node* screen, const char* file, Vec2 at, float scale, std::function<void()> began) {
+  auto button = Button::create(file, file);
   button->setScale(scale);
-  if (began) button->onBegan = [began = std::move(began)](ShellButton*) { began(); };
+  if (began)
+    button->setCallback([began = std::move(began)](Button*, ButtonEvent event) {
+      if (event == ButtonEvent::kBegan) began();
+    });
   return place(screen, std::move(button), at);
 }
 
@@ -70,7 +74,7 @@ void Exit_PopUp_Ad_View::No_touchEvent() {
   Blorvix::showBannerAdsTop();
   audio::resumeAll();
   audio::play("tapbutton_Tesk.mp3");
-  for (ShellButton* button : {backdropButton, textPanel, yesButton, noButton, moreButton}) button->setPosition(kAway);
+  for (Button* button : {backdropButton, textPanel, yesButton, noButton, moreButton}) button->setPosition(kAway);
   director().popScene();
 }
 

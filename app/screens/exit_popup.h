@@ -10,7 +10,7 @@
 namespace sv {
 
 class LevelTiles;
-class ShellButton;
+class Button;
 class Sprite;
 
 class Exit_PopUp_Ad_View : public Layer {
@@ -27,12 +27,12 @@ class Exit_PopUp_Ad_View : public Layer {
 
  private:
   Vec2 touchPoint;
-  ShellButton* backdropButton = nullptr;
-  ShellButton* textPanel = nullptr;
-  ShellButton* yesButton = nullptr;
-  ShellButton* noButton = nullptr;
-  ShellButton* moreButton = nullptr;
-  ShellButton* videoSponsorButton = nullptr;
+  Button* backdropButton = nullptr;
+  Button* textPanel = nullptr;
+  Button* yesButton = nullptr;
+  Button* noButton = nullptr;
+  Button* moreButton = nullptr;
+  Button* videoSponsorButton = nullptr;
   Sprite* iconAdFrame = nullptr;
   LevelTiles* levelTiles = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "app/bridges/blorvix.h"
 #include "app/bridges/ri_rizozov.h"
 #include "app/screens/screen_parts.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/director.h"
+#include "platform/ui/button.h"
 
 namespace sv {
 
@@ -16,11 +16,13 @@ bool LevelGridScreen::init() {
   audio::pauseAll();
 
   placeSprite(this, "Firstaidkit_bg_FV.png", {384, 512});
-  place(this, ShellButton::create("EP_BG.png"), {384, 6512});
+  place(this, Button::create("EP_BG.png", "EP_BG.png"), {384, 6512});
   placeSprite(this, "TrovaP_Popup.png", {384, 412});
   levelTiles = LevelTiles::addTo(this, differences_.layout);
-  auto close = ShellButton::create("TrovaP_Close.png");
-  close->onEnded = [this](ShellButton*) { CloseButton_OnButtonClick(); };
+  auto close = Button::create("TrovaP_Close.png", "TrovaP_Close.png");
+  close->setCallback([this](Button*, ButtonEvent event) {
+    if (event == ButtonEvent::kEnded) CloseButton_OnButtonClick();
+  });
   place(this, std::move(close), differences_.closePlace);
 
   iconAdFrame = placeSprite(this, "AD_Frame.png", {80000, 920}, 1);

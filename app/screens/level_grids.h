@@ -10,7 +10,6 @@
 
 namespace sv {
 
-class ShellButton;
 class Sprite;
 
 class LevelGridScreen : public Layer {

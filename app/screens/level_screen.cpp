@@ -8,7 +8,6 @@
 #include "app/screens/main_screen.h"
 #include "app/screens/screen_parts.h"
 #include "app/shared_state.h"
-#include "app/widgets.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/director.h"
@@ -68,16 +67,17 @@ void LevelScreen::buildPopup() {
   auto popup = std::make_unique<Layer>();
   popup->setPosition(kPopupAway);
   popupLayer = addChild(std::move(popup), 1000);
-  auto backdrop = ShellButton::create("Back_Trans.png");
+  auto backdrop = Button::create("Back_Trans.png");
   backdrop->setPosition(384, 512);
   popupLayer->addChild(std::move(backdrop));
   placeSprite(popupLayer, "1adkar.png", {384, 512});
-  auto watch = ShellButton::create("watch-add_AD.png");
+  auto watch = Button::create("watch-add_AD.png");
   watch->setTag(kWatch);
   watch->run(repeatForever(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.5f, 1))));
-  auto close = ShellButton::create("close-button_AD.png");
+  auto close = Button::create("close-button_AD.png");
   close->setTag(kClose);
-  for (auto* button : {watch.get(), close.get()}) button->onEnded = [this](ShellButton* b) { OnButtonClickVideoAd(b); };
+  for (auto* button : {watch.get(), close.get()})
+    button->setCallback([this](Button* b, ButtonEvent event) { OnButtonClickVideoAd(b, event); });
   place(popupLayer, std::move(watch), {384, 370});
   place(popupLayer, std::move(close), {550, 640});
 }
@@ -120,7 +120,8 @@ void LevelScreen::onTouchBegan(Vec2 point) {
   }
 }
 
-void LevelScreen::OnButtonClickVideoAd(ShellButton* button) {
+void LevelScreen::OnButtonClickVideoAd(Button* button, ButtonEvent event) {
+  if (event != ButtonEvent::kEnded) return;
   // A wait on the background guards against a double tap.
   if (background->runningActions() > 0) return;
   background->run(delay(1));

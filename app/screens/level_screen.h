@@ -7,10 +7,10 @@
 
 #include "app/bridges/blorvix.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 
 namespace sv {
 
-class ShellButton;
 class Sprite;
 
 class LevelScreen : public Layer, public BlorvixRewardListener {
@@ -19,7 +19,8 @@ class LevelScreen : public Layer, public BlorvixRewardListener {
   bool init() override;
 
   void ShowGlass();
-  void OnButtonClickVideoAd(ShellButton* button);
+  // Acts on the end of a touch.
+  void OnButtonClickVideoAd(Button* button, ButtonEvent event);
 
   void onRewardAdLoaded() override {}
   void onRewardAdFailedToLoad() override {}

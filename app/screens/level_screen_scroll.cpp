@@ -1,16 +1,15 @@
 #include "app/screens/level_screen_scroll.h"
 
-#include "app/activity_sounds.h"
 #include "app/bridges/blorvix.h"
 #include "app/bridges/ri_rizozov.h"
 #include "app/level_tiles.h"
 #include "app/screens/screen_parts.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/texture_cache.h"
+#include "platform/ui/scroll_view.h"
 
 namespace sv {
 namespace {
@@ -20,8 +19,6 @@ constexpr float kKnobTop = 394, kKnobBottom = 99;
 }  // namespace
 
 bool LevelScreenScroll::init() {
-  // Reached from the exit popup's Yes too: the activity beneath is left for good.
-  activity_sounds::endAll();
   textureCache().removeAll();
   analytics::setScreen("LevelScreenScroll", "LevelScreenScroll");
   Blorvix::showRectangleBanner(1);
@@ -34,15 +31,17 @@ bool LevelScreenScroll::init() {
   knob = placeSprite(this, "Trova_Btn.png", {670, kKnobTop});
   knob->setScale(0.9f);
 
-  auto list = ScrollList::create(ScrollList::Direction::kVertical, {632, 709}, {384, 1570});
+  auto list = ScrollView::create(ScrollDirection::kVertical, {632, 709}, {384, 1570});
   list->setPosition(378, 144);
-  list->onScrolled = [this] { color_testScroll(); };
-  // It first shows its bottom end, and 0.3 s later scrolls to the top.
-  list->container()->setPosition(list->container()->x(), 0);
-  ScrollList* raw = list.get();
-  list->run(after(0.3f, call([raw] { raw->scrollToTop(1); })));
-  levelTiles = LevelTiles::addTo(this, TileLayout::kSelectionList, list->container());
-  scrollList = addChild(std::move(list));
+  list->setBounceEnabled(true);
+  list->setCallback([this](ScrollView*, ScrollEvent) { color_testScroll(); });
+  list->setAnchor({0.5f, 0.5f});
+  scrollList = list.get();
+  // It first shows its bottom end, and 0.3 s later scrolls evenly to the top.
+  list->setInnerContainerPosition({list->innerContainerPosition().x, 0});
+  list->run(after(0.3f, call([this] { scrollList->scrollToTop(1, false); })));
+  levelTiles = LevelTiles::addTo(this, TileLayout::kSelectionList, scrollList);
+  addChild(std::move(list));
 
   moreGamesButton = placeSprite(this, "More_Games.png", {194, 590}, 10);
   iconAdFrame = placeSprite(this, "AD_Frame.png", {2000, 2000}, 10);
@@ -56,7 +55,7 @@ bool LevelScreenScroll::init() {
 }
 
 void LevelScreenScroll::color_testScroll() {
-  knob->setPosition(knob->x(), kKnobTop - 5 * scrollList->verticalPercent());
+  knob->setPosition(knob->x(), kKnobTop - 5 * scrollList->scrolledPercentVertical());
   if (knob->y() <= kKnobBottom - 1) knob->setPosition(knob->x(), kKnobBottom);
   if (knob->y() >= kKnobTop + 0.5f) knob->setPosition(knob->x(), kKnobTop);
 }

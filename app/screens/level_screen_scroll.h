@@ -9,7 +9,7 @@
 namespace sv {
 
 class LevelTiles;
-class ScrollList;
+class ScrollView;
 class Sprite;
 
 class LevelScreenScroll : public Layer {
@@ -17,6 +17,7 @@ class LevelScreenScroll : public Layer {
   static std::unique_ptr<Scene> createScene() { return makeScene<LevelScreenScroll>(); }
   bool init() override;
 
+  // On every event of the list, whatever its kind: the knob follows the scrolling.
   void color_testScroll();
   LevelTiles* tiles() const { return levelTiles; }
 
@@ -25,7 +26,7 @@ class LevelScreenScroll : public Layer {
 
   Vec2 touchPoint;
   Sprite* knob = nullptr;
-  ScrollList* scrollList = nullptr;
+  ScrollView* scrollList = nullptr;
   LevelTiles* levelTiles = nullptr;
   Sprite* moreGamesButton = nullptr;
   Sprite* iconAdFrame = nullptr;

@@ -9,12 +9,13 @@
 #include "app/level_tiles.h"
 #include "app/screens/screen_parts.h"
 #include "app/shared_state.h"
-#include "app/widgets.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/label.h"
 #include "platform/scene/texture_cache.h"
+#include "platform/ui/progress_timer.h"
 
 namespace sv {
 namespace {
@@ -47,14 +48,15 @@ bool Loading_AD::init() {
   placeSprite(this, "LS_Tittle.png", {384, 603 + 100000 - 120})->setScale(0.7f);
   barFrame = placeSprite(this, "loading_ani_0.png", {384, 163 * ratioY + 120});
   barFrame->setScale(uniform);
-  auto progress = ProgressBar::create("loading_ani_1.png");
-  progress->placeAt({barFrame->contentSize().width / 2, barFrame->contentSize().height / 2});
-  bar = barFrame->addChild(std::move(progress));
+  bar = place(barFrame, ProgressTimer::create("loading_ani_1.png"),
+              {barFrame->contentSize().width / 2, barFrame->contentSize().height / 2});
+  bar->setMidpoint({0, 1});
+  bar->setBarChangeRate({1, 0});
   caption = placeSprite(this, "LaodingLabel_Animation_1.png", {550 * ratioX - 80, 107 * ratioY + 120});
   caption->hide();
   moreGamesButton = placeSprite(this, "NA_EP_MORE.png", {99, 452});
   moreGamesButton->setScale(uniform);
-  percentLabel = place(this, TextLabel::create("arial.ttf", 40, "0%"), {550 * ratioX + 120, 107 * ratioY + 120});
+  percentLabel = place(this, Label::create("0%", "arial.ttf", 40), {550 * ratioX + 120, 107 * ratioY + 120});
   percentLabel->setColor(kLabelColour);
   percentLabel->hide();
   iconAdFrame = placeSprite(this, "AD_Frame.png", {10691, 10080}, 10);

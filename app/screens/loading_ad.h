@@ -9,10 +9,10 @@
 
 namespace sv {
 
+class Label;
 class LevelTiles;
-class ProgressBar;
+class ProgressTimer;
 class Sprite;
-class TextLabel;
 
 class Loading_AD : public Layer {
  public:
@@ -34,10 +34,10 @@ class Loading_AD : public Layer {
   bool rateAsked = false;
 
   Sprite* barFrame = nullptr;
-  ProgressBar* bar = nullptr;
+  ProgressTimer* bar = nullptr;
   Sprite* caption = nullptr;
   Sprite* moreGamesButton = nullptr;
-  TextLabel* percentLabel = nullptr;
+  Label* percentLabel = nullptr;
   Sprite* iconAdFrame = nullptr;
   Sprite* videoSponsorButton = nullptr;
   LevelTiles* levelTiles = nullptr;

@@ -9,11 +9,12 @@
 #include "app/screens/main_screen.h"
 #include "app/screens/screen_parts.h"
 #include "app/shared_state.h"
-#include "app/widgets.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "platform/skeleton/skeleton_node.h"
 #include "platform/store/store.h"
+#include "platform/ui/progress_timer.h"
 
 namespace sv {
 namespace {
@@ -40,10 +41,11 @@ bool Loading_TubbinsGame::init() {
   playBox = placeSprite(this, "account_loading_Play.png", {384, 10200});
   playBox->setScale(0);
   barFrame = placeSprite(this, "Loding_Screen_Progress_2.png", {-512, 246});
-  auto progress = ProgressBar::create("Loding_Screen_Progress_1.png");
-  progress->placeAt(kBarPlace);
-  bar = addChild(std::move(progress));
-  percentLabel = place(this, TextLabel::create("arial.ttf", 40, "0"), {397.394379f, 165});
+  bar = place(this, ProgressTimer::create("Loding_Screen_Progress_1.png"), kBarPlace);
+  bar->setMidpoint({0, 0.5f});
+  bar->setBarChangeRate({1, 0});
+  bar->setPercentage(0);
+  percentLabel = place(this, Label::create("0", "arial.ttf", 40), {397.394379f, 165});
   percentLabel->setScale(0);
   percentLabel->setColor({0, 0, 0});
 

@@ -9,10 +9,10 @@
 
 namespace sv {
 
-class ProgressBar;
+class Label;
+class ProgressTimer;
 class SkeletonNode;
 class Sprite;
-class TextLabel;
 
 class Loading_TubbinsGame : public Layer {
  public:
@@ -41,8 +41,8 @@ class Loading_TubbinsGame : public Layer {
   Sprite* moreBox = nullptr;
   Sprite* playBox = nullptr;
   Sprite* barFrame = nullptr;
-  ProgressBar* bar = nullptr;
-  TextLabel* percentLabel = nullptr;
+  ProgressTimer* bar = nullptr;
+  Label* percentLabel = nullptr;
   SkeletonNode* babyCharacter = nullptr;
 };
 

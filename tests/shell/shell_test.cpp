@@ -1,60 +1,69 @@
 #include <climits>
+#include <cstdio>
 #include <thread>
 
-#include "platform/actions/actions.h"
-
 #include "app/bridges/blorvix.h"
+#include "app/game.h"
 #include "app/level_table.h"
 #include "app/level_tiles.h"
+#include "app/screens/exit_popup.h"
 #include "app/screens/level_grids.h"
 #include "app/screens/level_screen_scroll.h"
 #include "app/screens/loading_ad.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/label.h"
+#include "platform/store/store.h"
+#include "platform/ui/reach.h"
+#include "platform/ui/scroll_view.h"
 #include "shell_fixture.h"
 
 namespace sv::testing {
 namespace {
 
 constexpr Vec2 kPlayButton{198, 422};
+constexpr Vec2 kYes{187.289f, 294.123f}, kNo{396.147f, 294.123f}, kClose{715, 810};
 
-// The splash's bar is full 100 ticks after 2.5 s: fast (0.05 s) once the first poll at 3.5 s sees an interstitial.
-constexpr double kFastSplash = 8.6;
+// The splash's bar is full 100 ticks after 2.5 s: at 8.45 s when the first poll at 3.5 s sees an interstitial,
+// at 62.5 s when none ever loads.
+constexpr float kFastSplash = 8.45f, kSlowSplash = 62.5f;
+
+const Label* findLabel(const Node* node) {
+  if (const auto* label = dynamic_cast<const Label*>(node)) return label;
+  for (const auto& child : node->children())
+    if (const Label* found = findLabel(child.get())) return found;
+  return nullptr;
+}
 
 TEST_F(Shell, LaunchPlaysTheMusicAsksTheHostAndRunsTheSplash) {
-  launch();
   frame();
-  const auto lines = record.lines;
-  const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
-  EXPECT_LT(at("loop\tnew_bg_sound.mp3"), at("java\tisOpenFromList"));
-  EXPECT_LT(at("java\tisOpenFromList"), at("scene\tLoading_TubbinsGame\t1"));
-  EXPECT_LT(at("scene\tLoading_TubbinsGame\t1"), std::ptrdiff_t(lines.size()));
+  const std::string out = game->output();
+  const auto at = [&](const char* text) { return out.find(text); };
+  EXPECT_LT(at("\tloop\tnew_bg_sound.mp3"), at("\tjava\tisOpenFromList"));
+  EXPECT_LT(at("\tjava\tisOpenFromList"), at("\tscene\tLoading_TubbinsGame\t1"));
+  EXPECT_NE(at("\tscene\tLoading_TubbinsGame\t1"), std::string::npos);
   EXPECT_EQ(Device_Resosultion_Height, 1024);
 }
 
 struct Route {
-  const char* answer;  // nullptr: the host has no launch query
-  const char* scene;   // where the splash has gone 0.2 s after its bar is full
+  const char* answer;  // "-": the host has no launch query
+  const char* scene;   // where the splash has gone shortly after its bar is full
   const char* call;    // the Java call made on the way, if any
 };
 
 TEST_F(Shell, TheFullSplashRoutesByTheHostsLaunchAnswer) {
   const Route routes[] = {
-      {"0", "Main_Screen", "AppOpenMethod"},  {nullptr, "Main_Screen", "AppOpenMethod"},
+      {"0", "Main_Screen", "AppOpenMethod"},  {"-", "Main_Screen", "AppOpenMethod"},
       {"-3", "Main_Screen", "AppOpenMethod"}, {"2", "UnLockNewLevelScreen", nullptr},
       {"3", "Main_Screen", "moreApps"},       {"4", "Main_Screen", "ShowAlertAD"},
       {"1", "Loading_TubbinsGame", nullptr},  {"5", "Loading_TubbinsGame", nullptr},
   };
   for (const Route& route : routes) {
-    SCOPED_TRACE(route.answer ? route.answer : "missing");
-    SetUp();
-    if (route.answer) {
-      java_->setAnswer("isOpenFromList", route.answer);
-    } else {
-      java_->setMissing("isOpenFromList");
-    }
-    launch();
-    wait(kFastSplash - 0.3);
+    SCOPED_TRACE(route.answer);
+    restart();
+    game->run(std::string("java isOpenFromList ") + route.answer);
+    game->wait(kFastSplash - 0.1f);
     EXPECT_EQ(running(), "Loading_TubbinsGame") << "not full yet";
-    wait(0.5);
+    game->wait(0.3f);
     EXPECT_EQ(running(), route.scene);
     const auto calls = javaCalls();
     const std::string expected = route.call ? route.call : "";
@@ -67,41 +76,84 @@ TEST_F(Shell, TheFullSplashRoutesByTheHostsLaunchAnswer) {
   }
 }
 
-TEST_F(Shell, TheSplashFillsSlowlyWithoutAnInterstitialAndMarksTheFirstRun) {
-  java_->setAnswer("isLoadinterstitialAd", "NO");
-  launch();
-  wait(2.5 + 0.6 * 99 + 0.3);
+TEST_F(Shell, TheSplashFillsSlowlyWithoutAnInterstitialAndMarksTheFirstRunForTheNext) {
+  const std::string file = ::testing::TempDir() + "shell_first_run.json";
+  std::remove(file.c_str());
+  replay::Options options = support::Game::defaults();
+  options.store = file;
+  restart(options);
+  game->run("java isLoadinterstitialAd NO");
+  game->wait(kSlowSplash - 0.2f);
   EXPECT_EQ(running(), "Loading_TubbinsGame");
-  wait(0.6);
+  game->wait(0.4f);
   EXPECT_EQ(running(), "Main_Screen");
-  EXPECT_TRUE(store::getBool("FirstTimeRateUs"));
+  EXPECT_EQ(game->lines("store"), (std::vector<std::vector<std::string>>{{"FirstTimeRateUs", "true"}}));
   EXPECT_FALSE(RateUsManage);
 
-  // The next run finds the mark.
-  director().reset();
-  java_->setAnswer("isLoadinterstitialAd", "YES");
-  launch();
-  wait(kFastSplash + 0.2);
-  EXPECT_TRUE(RateUsManage);
+  restart(options);
+  game->wait(kFastSplash + 0.1f);
+  EXPECT_TRUE(RateUsManage) << "the second run finds the mark";
+  EXPECT_TRUE(game->lines("store").empty());
+  std::remove(file.c_str());
 }
 
-TEST_F(Shell, PlayLeadsToLevelSelectionOnceAndAnyKeyEndsTheMainScreen) {
-  open("Main_Screen");
-  tap(kPlayButton);
-  tap(kPlayButton);
-  wait(0.9);
+TEST_F(Shell, PlayLeadsToLevelSelectionOnceAndAnyKeyEndsOnlyTheMainScreen) {
+  game->open("Main_Screen");
+  game->tap(kPlayButton);
+  game->tap(kPlayButton);
+  game->wait(0.9f);
   EXPECT_EQ(running(), "Main_Screen");
-  wait(0.2);
+  game->wait(0.2f);
   EXPECT_EQ(running(), "LevelScreenScroll");
-  EXPECT_TRUE(has(take("screen"), "LevelScreenScroll"));
+  EXPECT_EQ(game->lines("scene").back(), (std::vector<std::string>{"LevelScreenScroll", "1"}));
+  EXPECT_EQ(game->lines("screen").back(), std::vector<std::string>{"LevelScreenScroll"});
 
-  director().keyReleased(Key::kBack);
-  frame();
-  EXPECT_FALSE(director().hasEnded()) << "only the main screen ends the game";
-  open("Main_Screen");
-  director().keyReleased(Key::kBack);
-  frame();
+  game->run("key");
+  EXPECT_FALSE(director().hasEnded());
+  game->open("Main_Screen");
+  game->run("key");
   EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(Shell, LevelSelectionScrollsToItsTopWithTheKnobAndADragIsNoTap) {
+  game->open("LevelScreenScroll");
+  const LevelTiles* tiles = game->layer<LevelScreenScroll>()->tiles();
+  const ScrollView* list = enclosingScrollView(*tiles->levelTiles[0]);
+  const Node* knob = game->nodes("Trova_Btn.png").at(0);
+  const auto inView = [&](int level) { return list->viewHolds(support::Game::centre(tiles->levelTiles[level - 1])); };
+  EXPECT_EQ(list->scrolledPercentVertical(), 100) << "it first shows its bottom end";
+  EXPECT_EQ(knob->y(), 99);
+  EXPECT_TRUE(inView(9));
+  EXPECT_FALSE(inView(1));
+
+  game->wait(0.3f + 0.5f);
+  EXPECT_NEAR(list->scrolledPercentVertical(), 50, 3) << "evenly, over 1 s";
+  EXPECT_NEAR(knob->y(), 394 - 5 * list->scrolledPercentVertical(), 0.01);
+  game->wait(0.6f);
+  EXPECT_EQ(list->scrolledPercentVertical(), 0);
+  EXPECT_EQ(knob->y(), 394);
+  EXPECT_TRUE(inView(1));
+
+  // A drag that begins on a tile scrolls the list, coasts on, and starts nothing.
+  game->drag(support::Game::centre(tiles->levelTiles[2]), support::Game::centre(tiles->levelTiles[2]) + Vec2{0, 250},
+             0.25f);
+  EXPECT_GT(list->scrolledPercentVertical(), 20);
+  EXPECT_TRUE(list->isMoving());
+  game->wait(2);
+  EXPECT_FALSE(list->isMoving());
+  EXPECT_EQ(store::getInt("LevelPlay3"), 0);
+  EXPECT_EQ(knob->y(), std::max(99.f, 394 - 5 * list->scrolledPercentVertical()));
+
+  // Pulled past its top it springs back.
+  game->drag({300, 450}, {300, 0}, 0.5f);
+  game->wait(2);
+  game->drag({300, 450}, {300, 100}, 0.5f, false);
+  EXPECT_LT(list->scrolledPercentVertical(), 0);
+  EXPECT_EQ(knob->y(), 394);
+  game->up();
+  game->wait(1);
+  EXPECT_EQ(list->scrolledPercentVertical(), 0);
+  EXPECT_EQ(knob->y(), 394);
 }
 
 TEST_F(Shell, TilesStandLeastPlayedFirstWithNewTagsOnLevelsNeverStarted) {
@@ -116,8 +168,8 @@ TEST_F(Shell, TilesStandLeastPlayedFirstWithNewTagsOnLevelsNeverStarted) {
   };
   for (const Case& c : cases) {
     for (int level = 1; level <= 9; ++level) store::setInt("LevelPlay" + std::to_string(level), c.counts[level - 1]);
-    open("PlayArea_NewScreen");
-    const LevelTiles* tiles = layer<PlayArea_NewScreen>()->tiles();
+    game->open("PlayArea_NewScreen");
+    const LevelTiles* tiles = game->layer<PlayArea_NewScreen>()->tiles();
     for (int k = 0; k < 9; ++k) {
       const int level = c.order[k];
       EXPECT_EQ(tiles->levelTiles[level - 1]->position(), tiles->tileSlots[k]) << "level " << level;
@@ -125,68 +177,123 @@ TEST_F(Shell, TilesStandLeastPlayedFirstWithNewTagsOnLevelsNeverStarted) {
     }
   }
   // The least played level takes the top-left place on both grids.
-  open("UnLockNewLevelScreen");
-  EXPECT_EQ(layer<UnLockNewLevelScreen>()->tiles()->levelTiles[2]->position(), Vec2(162, 650));
+  game->open("UnLockNewLevelScreen");
+  EXPECT_EQ(game->layer<UnLockNewLevelScreen>()->tiles()->levelTiles[2]->position(), Vec2(162, 650));
 }
 
-TEST_F(Shell, TwoFastTapsOnLevelSelectionStartOneLevel) {
-  open("LevelScreenScroll");
-  const LevelTiles* tiles = layer<LevelScreenScroll>()->tiles();
-  take("java");
-  tapNode(tiles->levelTiles[6]);
-  tapNode(tiles->levelTiles[8]);
-  EXPECT_EQ(LEVELNO, 7);
-  EXPECT_EQ(store::getInt("LevelPlay7"), 1);
-  EXPECT_EQ(store::getInt("LevelPlay9"), 0);
-  EXPECT_EQ(LevelValue[7], 1);
-  const auto calls = javaCalls();
-  EXPECT_TRUE(has(calls, "rectangleBannerHide"));
-  EXPECT_FALSE(has(calls, "bannerAdTop")) << "the colouring book starts without the top banner";
-  EXPECT_FALSE(has(calls, "interstitialAd"));
-  // No level has a scene yet: the dispatch opens nothing, and the screen stays.
-  wait(0.2);
-  EXPECT_EQ(running(), "LevelScreenScroll");
+TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
+  struct Case {
+    int first, second;
+    float after;  // when the tiles are tapped: level 7 stands in the bottom rows, level 2 at the top
+    bool adsForTheLevel;
+    const char* scene;
+  };
+  for (const Case c : {Case{7, 9, 0, false, "LevelScreenScroll"}, Case{2, 1, 1.4f, true, "EatingScene"}}) {
+    SCOPED_TRACE(c.first);
+    restart();
+    game->open("LevelScreenScroll");
+    game->wait(c.after);
+    const LevelTiles* tiles = game->layer<LevelScreenScroll>()->tiles();
+    javaCalls();
+    tapNode(tiles->levelTiles[c.first - 1]);
+    tapNode(tiles->levelTiles[c.second - 1]);
+    EXPECT_EQ(LEVELNO, c.first);
+    EXPECT_EQ(store::getInt("LevelPlay" + std::to_string(c.first)), 1);
+    EXPECT_EQ(store::getInt("LevelPlay" + std::to_string(c.second)), 0);
+    EXPECT_EQ(LevelValue[c.first], 1);
+    const auto calls = javaCalls();
+    EXPECT_TRUE(has(calls, "showIconAd\t0\t1024\t0\t0"));
+    EXPECT_TRUE(has(calls, "rectangleBannerHide"));
+    EXPECT_EQ(has(calls, "bannerAdTop"), c.adsForTheLevel);
+    EXPECT_EQ(has(calls, "interstitialAd"), c.adsForTheLevel);
+    // 0.1 s later the level table opens the level; the colouring book has no scene yet, and the screen stays.
+    EXPECT_EQ(running(), "LevelScreenScroll");
+    game->wait(0.1f);
+    EXPECT_EQ(running(), c.scene);
+  }
 }
 
-TEST_F(Shell, ATileReleasedOffItStartsNothing) {
-  open("PlayArea_NewScreen");
-  const LevelTiles* tiles = layer<PlayArea_NewScreen>()->tiles();
-  director().touchDown(0, tiles->levelTiles[3]->worldBox().center());
+TEST_F(Shell, GridTilesAndCloseActOnATouchThatEndsOnThemAndStripsScroll) {
+  TestActivity* activity = runActivity();
+  tapNode(activity->frame.playAreaButton());
+  ASSERT_EQ(running(), "PlayArea_NewScreen");
+  const LevelTiles* grid = game->layer<PlayArea_NewScreen>()->tiles();
+  game->down(support::Game::centre(grid->levelTiles[3]));
+  game->move({700, 700});
+  game->up();
+  EXPECT_EQ(store::getInt("LevelPlay4"), 0) << "released off the tile";
+  game->down(kClose);
+  EXPECT_EQ(running(), "PlayArea_NewScreen");
+  game->up();
   frame();
-  director().touchMove(0, {700, 700});
+  EXPECT_EQ(running(), "TestActivity");
+
+  // A grid tile opens its level at once over the activity, which stays beneath.
+  tapNode(activity->frame.playAreaButton());
+  tapNode(game->layer<PlayArea_NewScreen>()->tiles()->levelTiles[0]);
   frame();
-  director().touchUp(0);
+  EXPECT_EQ(running(), "bath_view");
+  EXPECT_EQ(director().depth(), 2);
+  director().popScene();
   frame();
-  EXPECT_EQ(store::getInt("LevelPlay4"), 0);
-  tapNode(tiles->levelTiles[3]);
-  EXPECT_EQ(store::getInt("LevelPlay4"), 1);
+  ASSERT_EQ(running(), "TestActivity");
+
+  // The exit popup's strip: a drag along it moves its tiles and starts none.
+  tapNode(activity->frame.levelButton());
+  const LevelTiles* strip = game->layer<Exit_PopUp_Ad_View>()->tiles();
+  const Vec2 third = support::Game::centre(strip->levelTiles[2]);
+  game->drag(third, third - Vec2{300, 0}, 0.3f);
+  game->wait(2);
+  EXPECT_LT(support::Game::centre(strip->levelTiles[2]).x, third.x - 250);
+  EXPECT_EQ(store::getInt("LevelPlay3"), 0);
+  const ScrollView* view = enclosingScrollView(*strip->levelTiles[0]);
+  const auto shown = std::find_if(strip->levelTiles.begin(), strip->levelTiles.end(), [&](const Button* tile) {
+    const Vec2 at = support::Game::centre(tile);
+    return view->viewHolds(at) && at.x > 0 && at.x < 768;
+  });
+  ASSERT_NE(shown, strip->levelTiles.end());
+  tapNode(*shown);
+  EXPECT_EQ(store::getInt("LevelPlay" + std::to_string((*shown)->tag())), 1);
 }
 
 TEST_F(Shell, AStripTileInTheBarsLastHalfSecondCountsOneStart) {
+  frame();
   LEVELNO = 2;
-  open("Loading_AD");
-  const LevelTiles* tiles = layer<Loading_AD>()->tiles();
-  wait(6.8);
+  game->open("Loading_AD");
+  const LevelTiles* tiles = game->layer<Loading_AD>()->tiles();
+  game->wait(6.8f);
   tapNode(tiles->levelTiles[0]);
-  wait(0.5);
+  game->wait(0.5f);
   EXPECT_EQ(LEVELNO, 1);
   EXPECT_EQ(store::getInt("LevelPlay1"), 1);
   EXPECT_EQ(store::getInt("LevelPlay2"), 0);
 }
 
-TEST_F(Shell, TheAdLoadingBarCountsItsLevelAndAsksForTheRatingOncePastHalf) {
+TEST_F(Shell, TheAdLoadingBarShowsItsPercentAsksForTheRatingOnceAndCountsItsLevel) {
+  frame();
   RateUsManage = true;
   LEVELNO = 10;
-  open("Loading_AD");
-  wait(4.6);
+  game->open("Loading_AD");
+  const Label* label = findLabel(game->scene());
+  ASSERT_NE(label, nullptr);
+  game->wait(2.05f);
+  EXPECT_FALSE(label->isVisible());
+  game->wait(0.1f);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), "  2%");
+  game->wait(2.45f);
   EXPECT_FALSE(has(javaCalls(), "Review_Popup"));
-  wait(0.2);
-  wait(2.5);
+  game->wait(0.2f);
+  EXPECT_EQ(label->text(), " 56%");
+  game->wait(2.5f);
   const auto calls = javaCalls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "Review_Popup"), 1);
   EXPECT_EQ(store::getInt("LevelPlay10"), 1);
   EXPECT_EQ(LevelValue[10], 1);
   EXPECT_EQ(running(), "Loading_AD") << "there is no level 10";
+  EXPECT_FALSE(label->isVisible());
+  tapNode(game->layer<Loading_AD>()->tiles()->levelTiles[1]);
+  EXPECT_EQ(store::getInt("LevelPlay2"), 1) << "a tile is the way on";
 }
 
 struct BannerFit {
@@ -200,31 +307,31 @@ TEST_F(Shell, TheBannerFitShrinksAnActivityOnceForTheFirstBannerHeight) {
       {"100", 2000, 0.95f}, {"0", 2000, 1}, {"", 2000, 1}, {"tall", 2000, 1}, {" 50px", 1000, 0.95f}};
   for (const BannerFit& fit : fits) {
     SCOPED_TRACE(fit.answer);
-    SetUp();
-    director().setScreenPixels(1080, fit.screenHeight);
-    Device_Resosultion_Height = float(fit.screenHeight);
-    java_->setAnswer("bannerHeight", fit.answer);
-    director().runWithScene(TestActivity::createScene());
-    const TestActivity* activity = layer<TestActivity>();
+    replay::Options options = support::Game::defaults();
+    options.width = 1080;
+    options.height = fit.screenHeight;
+    restart(options);
+    java::ScriptedBridge& java = ownJava();
+    java.setAnswer("bannerHeight", fit.answer);
+    const TestActivity* activity = runActivity();
     EXPECT_FLOAT_EQ(activity->scaleY(), fit.scaleY);
     EXPECT_EQ(activity->anchor(), Vec2(0.5f, 0));
-    java_->setAnswer("bannerHeight", "300");
-    wait(1.1);
+    java.setAnswer("bannerHeight", "300");
+    game->wait(1.1f);
     EXPECT_FLOAT_EQ(activity->scaleY(), fit.scaleY == 1 ? 1 - 300.0f / float(fit.screenHeight) : fit.scaleY)
         << "a banner first reported later shrinks the layer within a second, and only once";
   }
 }
 
 TEST_F(Shell, TheMusicWatchdogRestartsStoppedMusicButLeavesPausedMusic) {
-  soundbg = audio::play("new_bg_sound.mp3", true, 0.2f);
-  director().runWithScene(TestActivity::createScene());
-  take("loop");
+  runActivity();
+  game->clearOutput();
   audio::pauseAll();
-  wait(2.1);
-  EXPECT_TRUE(take("loop").empty());
+  game->wait(2.1f);
+  EXPECT_TRUE(game->lines("loop").empty());
   audio::stopAll();
-  wait(1.05);
-  EXPECT_EQ(take("loop"), std::vector<std::string>{"new_bg_sound.mp3"});
+  game->wait(1.05f);
+  EXPECT_EQ(game->lines("loop"), std::vector<std::vector<std::string>>{{"new_bg_sound.mp3"}});
   EXPECT_TRUE(audio::isLooping(soundbg));
 }
 
@@ -237,17 +344,18 @@ class Listener : public BlorvixRewardListener {
 };
 
 TEST_F(Shell, RewardsFromAnotherThreadReachTheListenerOnTheGameThread) {
+  frame();
   Listener first, second;
   Blorvix::setBlorvixRewardListener(&first);
-  std::thread([] { game::rewardLoaded(); }).join();
+  std::thread([] { ::game::rewardLoaded(); }).join();
   EXPECT_TRUE(first.heard.empty()) << "nothing is touched off the game thread";
   EXPECT_FALSE(LockManage);
   frame();
   EXPECT_TRUE(LockManage);
   Blorvix::setBlorvixRewardListener(&second);
   std::thread([] {
-    game::rewardFailedToLoad();
-    game::rewardEarned();
+    ::game::rewardFailedToLoad();
+    ::game::rewardEarned();
   }).join();
   frame();
   ASSERT_EQ(first.heard.size(), 1u);
@@ -258,14 +366,13 @@ TEST_F(Shell, RewardsFromAnotherThreadReachTheListenerOnTheGameThread) {
 
   Blorvix::removeBlorvixRewardListener();
   LockManage = false;
-  std::thread([] { game::rewardLoaded(); }).join();
+  std::thread([] { ::game::rewardLoaded(); }).join();
   frame();
   EXPECT_TRUE(LockManage) << "with no listener the loaded event still sets the flag";
 }
 
 TEST_F(Shell, AnActivitysLoopsEndWhenItIsLeftForGoodAndOnlyThen) {
-  director().runWithScene(TestActivity::createScene());
-  TestActivity* activity = layer<TestActivity>();
+  TestActivity* activity = runActivity();
   const audio::SoundId crying = activity->crying;
 
   // The exit popup's No goes back to the activity, its loop still going.
@@ -273,7 +380,7 @@ TEST_F(Shell, AnActivitysLoopsEndWhenItIsLeftForGoodAndOnlyThen) {
   EXPECT_EQ(running(), "Exit_PopUp_Ad_View");
   EXPECT_EQ(director().depth(), 2);
   EXPECT_TRUE(audio::isLooping(crying));
-  tap({396.147f, 294.123f});
+  game->tap(kNo);
   frame();
   EXPECT_EQ(running(), "TestActivity");
   EXPECT_TRUE(audio::isLooping(crying));
@@ -281,29 +388,29 @@ TEST_F(Shell, AnActivitysLoopsEndWhenItIsLeftForGoodAndOnlyThen) {
   // The level grid pauses it and its Close resumes it.
   tapNode(activity->frame.playAreaButton());
   EXPECT_EQ(running(), "PlayArea_NewScreen");
-  tap({715, 810});
+  game->tap(kClose);
   frame();
   EXPECT_EQ(running(), "TestActivity");
   EXPECT_TRUE(audio::isLooping(crying));
 
-  // Yes leaves it beneath level selection for good.
+  // Yes acts as the touch begins and leaves the activity beneath level selection, for good.
   tapNode(activity->frame.levelButton());
-  tap({187.289f, 294.123f});
+  game->down(kYes);
   frame();
   EXPECT_EQ(running(), "LevelScreenScroll");
+  game->up();
   EXPECT_EQ(director().depth(), 2);
   EXPECT_FALSE(audio::isLooping(crying));
 }
 
 TEST_F(Shell, TheNextButtonArrivesActsOnceAndItsActivitysLoopsDoNotComeBack) {
+  TestActivity* activity = runActivity();
   LEVELNO = 3;
-  director().runWithScene(TestActivity::createScene());
-  TestActivity* activity = layer<TestActivity>();
   Sprite* next = activity->frame.nextButton();
-  EXPECT_EQ(next->position(), Vec2(65, -170)) << "it waits below the screen";
+  EXPECT_EQ(next->position(), Vec2(690, -170)) << "it waits below the screen";
   activity->frame.bringNextButton();
-  wait(1.1);
-  EXPECT_EQ(next->position(), Vec2(65, 830));
+  game->wait(1.1f);
+  EXPECT_EQ(next->position(), Vec2(690, 830));
   const Vec2 nextPlace = next->worldBox().center();
   const audio::SoundId crying = activity->crying;
   // Two taps in one frame: the second finds the button used, before the ad-loading screen takes over.
@@ -320,9 +427,8 @@ TEST_F(Shell, TheNextButtonArrivesActsOnceAndItsActivitysLoopsDoNotComeBack) {
 }
 
 TEST_F(Shell, TheTopBarAnswersFirstAndItsWobblingButtonsIgnoreTaps) {
-  director().runWithScene(TestActivity::createScene());
-  TestActivity* activity = layer<TestActivity>();
-  take("java");
+  TestActivity* activity = runActivity();
+  javaCalls();
   tapNode(activity->frame.videoSponsorButton());
   EXPECT_EQ(javaCalls(), std::vector<std::string>{"showVideoSponsorAdsMethod"});
   EXPECT_EQ(activity->ownTouches, 0) << "the video sponsor ends the handler";
@@ -337,19 +443,23 @@ TEST_F(Shell, TheTopBarAnswersFirstAndItsWobblingButtonsIgnoreTaps) {
 }
 
 TEST_F(Shell, TheIconAdBoxIsSentInScreenPixelsFromTheTop) {
-  director().setScreenPixels(1080, 1920);
+  replay::Options options = support::Game::defaults();
+  options.width = 1080;
+  options.height = 1920;
+  restart(options);
   Blorvix::showIconAd(678, 609, 100, 100);
   Blorvix::hideIconAd();
   EXPECT_EQ(javaCalls(), (std::vector<std::string>{"showIconAd\t883\t684\t140\t187", "showIconAd\t0\t1920\t0\t0"}));
 }
 
 TEST_F(Shell, AnswersAreReadStrictlyForYesAndLooselyForNumbers) {
+  java::ScriptedBridge& java = ownJava();
   for (const auto& [answer, loaded] :
        std::vector<std::pair<std::string, bool>>{{"YES", true}, {"yes", false}, {"YES ", false}, {"", false}}) {
-    java_->setAnswer("isIconLoaded", answer);
+    java.setAnswer("isIconLoaded", answer);
     EXPECT_EQ(Blorvix::isIconADLoaded(), loaded) << "'" << answer << "'";
   }
-  java_->setMissing("isIconLoaded");
+  java.setMissing("isIconLoaded");
   EXPECT_FALSE(Blorvix::isIconADLoaded());
   for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{{"168", 168},
                                                                             {"0", 0},
