@@ -28,8 +28,6 @@ class DressUp : public ::testing::Test {
  protected:
   explicit DressUp(const std::string& store = {}) : game(options(store)) {}
   void SetUp() override {
-    // As in a process that starts afresh: no video has loaded yet.
-    sv::LockManage = false;
     game.open("6");
     game.clearOutput();
   }
