@@ -70,6 +70,16 @@ class AssetBuild(unittest.TestCase):
     def times(self):
         return {p.name: p.stat().st_mtime_ns for p in self.out.iterdir() if not p.name.startswith('.')}
 
+    def test_a_picture_paints_from_two_kits(self):
+        self.write('_kit/sky.svg', KIT.replace('leaf', 'sky').replace('#00FF00', '#0000FF'))
+        self.write('screen/both.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">'
+                   '<rect width="10" height="10" fill="url(../_kit/k.svg#leaf)"/>'
+                   '<rect x="10" width="10" height="10" fill="url(../_kit/sky.svg#sky)"/></svg>')
+        self.run_build()
+        with Image.open(self.out / 'both.png') as im:
+            rgba = im.convert('RGBA')
+            self.assertEqual([rgba.getpixel((x, 5)) for x in (2, 17)], [(0, 255, 0, 255), (0, 0, 255, 255)])
+
     def test_builds_then_rebuilds_only_what_changed(self):
         self.assertEqual(self.counts(self.run_build()), (3, 0))
         self.assertEqual(sorted(self.times()), ['green.png', 'one.png', 'red.png', 'two.png'])

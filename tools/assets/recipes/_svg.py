@@ -73,7 +73,7 @@ def inline_kits(root, path):
                     if e.get('id') in own_ids:
                         raise RecipeError(f'id "{e.get("id")}" is both in this file and in kit {ref}')
                 merged.append(copy.deepcopy(child))
-    pattern = re.compile('|'.join(re.escape(r) for r in sorted(kits, key=len, reverse=True)) + '#')
+    pattern = re.compile('(?:' + '|'.join(re.escape(r) for r in sorted(kits, key=len, reverse=True)) + ')#')
     for element in root.iter():
         for name, value in element.attrib.items():
             if '.svg#' in value:
