@@ -96,8 +96,27 @@ class HouseJigsaw : public House, public ::testing::WithParamInterface<unsigned>
 // comes in and the picture completes.
 TEST_P(HouseJigsaw, SolvesInRandomOrdersFromEverySlot) {
   Player player(game, {.releaseEarly = false, .missStrike = false, .jigsawSeed = GetParam()});
-  ASSERT_TRUE(player.playUntil([this] { return scene().puzzleDone->isVisible(); }))
+  // Whenever a piece may be taken and the tray is still, it holds the lowest-numbered pieces not yet placed, in
+  // slot order. (When the refill runs out of pieces it opens the tray at once, while the last ones still slide.)
+  std::string disorder;
+  const auto trayInOrder = [&](const S& s) {
+    if (s.puzzleLocked || s.pieceInHand || s.piecesPlaced == 0) return true;
+    for (const sv::Sprite* piece : s.puzzleThumbs)
+      if (piece->runningActions() > 0) return true;
+    std::size_t slot = 0;
+    for (std::size_t k = 0; k < s.puzzleThumbs.size() && slot < house::kTrayPlaces.size(); ++k) {
+      if (s.puzzleThumbs[k]->opacity() == S::kPiecePlaced) continue;
+      if (s.puzzleThumbs[k]->position() != house::kTrayPlaces[slot]) {
+        disorder = "piece " + std::to_string(k + 1) + " is not in slot " + std::to_string(slot + 1);
+        return false;
+      }
+      ++slot;
+    }
+    return true;
+  };
+  ASSERT_TRUE(player.playUntil([&] { return !trayInOrder(scene()) || scene().puzzleDone->isVisible(); }))
       << "seed " << GetParam() << ": " << scene().piecesPlaced << " pieces placed";
+  ASSERT_EQ(disorder, "") << "seed " << GetParam() << " after " << scene().piecesPlaced << " pieces";
   const auto& slots = player.traySlotsPicked();
   ASSERT_EQ(slots.size(), std::size_t(S::kPieces));
   EXPECT_EQ(std::set<int>(slots.begin(), slots.end()), (std::set<int>{1, 2, 3, 4})) << "seed " << GetParam();
