@@ -10,6 +10,7 @@
 #include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
 #include "activities/dressup_colour/dressup.h"
+#include "activities/house/house_making.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -28,6 +29,7 @@ constexpr std::array kLevels{
     LevelRow{1, &bath_view::createScene},           // bath
     LevelRow{2, &EatingScene::createScene},         // feeding
     LevelRow{3, &Care_view::createScene},           // care
+    LevelRow{4, &house_making::createScene},        // house building
     LevelRow{5, &first_aid_kit_view::createScene},  // first aid
     LevelRow{6, &dressup::createScene},             // dress-up
     LevelRow{9, &Sleeping_View::createScene},       // bedtime

@@ -1,0 +1,185 @@
+// The house-building scene, played through the real game by touches, on stand-ins for the pictures not drawn yet.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "activities/house/house_places.h"
+#include "app/shared_state.h"
+#include "tests/house/player.h"
+#include "tests/house/standins.h"
+
+namespace house_test {
+namespace {
+
+using sv::Vec2;
+using S = house_making;
+
+replay::Options withStandIns(bool draw = false) {
+  replay::Options options = support::Game::defaults();
+  options.assets = assetsWithStandIns();
+  options.draw = draw;
+  return options;
+}
+
+class House : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.open("4");
+    ASSERT_NE(game.layer<S>(), nullptr);
+  }
+  S& scene() { return *game.layer<S>(); }
+  void expectNoErrors() {
+    const auto errors = game.errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+
+  support::Game game{withStandIns()};
+};
+
+class HousePlayer : public House, public ::testing::WithParamInterface<bool> {};
+
+// With early releases and a missed strike, every hint that comes back is followed; without, the first hints.
+TEST_P(HousePlayer, PlaysThroughFollowingTheHints) {
+  Player player(game, {.releaseEarly = GetParam(), .missStrike = GetParam()});
+  ASSERT_TRUE(player.playUntil([this] { return scene().piecesPlaced == S::kPieces; }))
+      << "stuck at logs " << int(scene().logState) << ", drill " << int(scene().drillState) << ", screw "
+      << int(scene().screwState) << ", paint " << int(scene().paintState) << ", board " << int(scene().boardState)
+      << ", food " << int(scene().foodState) << ", pieces " << scene().piecesPlaced;
+  EXPECT_EQ(scene().hammerHits, 6);
+  EXPECT_EQ(scene().paintedCount, S::kCheckpointsToFinish + 1);
+  EXPECT_EQ(player.strikesMissed(), GetParam() ? 1 : 0);
+  ASSERT_TRUE(player.finish());
+  EXPECT_EQ(sv::LEVELNO, 5);
+  expectNoErrors();
+  for (const std::string& miss : player.hintMisses()) ADD_FAILURE() << miss;
+  EXPECT_EQ(player.hintsFollowed(), 6) << "logs, drill, screw, paint, board and food";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleasingEarly, HousePlayer, ::testing::Bool());
+
+class HouseAfterRandomTouches : public House, public ::testing::WithParamInterface<unsigned> {};
+
+// Taps, drags, early lifts and cancels anywhere below the top bar, then the player must still get through.
+TEST_P(HouseAfterRandomTouches, StillPlaysThrough) {
+  std::mt19937 random(GetParam());
+  std::uniform_real_distribution<float> x(0, 768), y(0, 760), seconds(0, 1.5f);
+  std::uniform_int_distribution<int> kind(0, 3);
+  const auto point = [&] { return Vec2{x(random), y(random)}; };
+  for (int i = 0; i < 150; ++i) {
+    switch (kind(random)) {
+      case 0:
+        game.tap(point());
+        break;
+      case 1:
+        game.drag(point(), point(), seconds(random));
+        break;
+      case 2:
+        game.drag(point(), point(), seconds(random), false);
+        game.cancel();
+        break;
+      default:
+        game.wait(seconds(random));
+    }
+  }
+  Player player(game);
+  EXPECT_TRUE(player.finish()) << "seed " << GetParam();
+  expectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HouseAfterRandomTouches, ::testing::Values(1u, 2u, 3u, 4u));
+
+class HouseJigsaw : public House, public ::testing::WithParamInterface<unsigned> {};
+
+// Pieces taken from random tray slots: the tray always refills from the slot that was emptied, so every piece
+// comes in and the picture completes.
+TEST_P(HouseJigsaw, SolvesInRandomOrdersFromEverySlot) {
+  Player player(game, {.releaseEarly = false, .missStrike = false, .jigsawSeed = GetParam()});
+  // Whenever a piece may be taken and the tray is still, it holds the lowest-numbered pieces not yet placed, in
+  // slot order. (When the refill runs out of pieces it opens the tray at once, while the last ones still slide.)
+  std::string disorder;
+  const auto trayInOrder = [&](const S& s) {
+    if (s.puzzleLocked || s.pieceInHand || s.piecesPlaced == 0) return true;
+    for (const sv::Sprite* piece : s.puzzleThumbs)
+      if (piece->runningActions() > 0) return true;
+    std::size_t slot = 0;
+    for (std::size_t k = 0; k < s.puzzleThumbs.size() && slot < house::kTrayPlaces.size(); ++k) {
+      if (s.puzzleThumbs[k]->opacity() == S::kPiecePlaced) continue;
+      if (s.puzzleThumbs[k]->position() != house::kTrayPlaces[slot]) {
+        disorder = "piece " + std::to_string(k + 1) + " is not in slot " + std::to_string(slot + 1);
+        return false;
+      }
+      ++slot;
+    }
+    return true;
+  };
+  ASSERT_TRUE(player.playUntil([&] { return !trayInOrder(scene()) || scene().puzzleDone->isVisible(); }))
+      << "seed " << GetParam() << ": " << scene().piecesPlaced << " pieces placed";
+  ASSERT_EQ(disorder, "") << "seed " << GetParam() << " after " << scene().piecesPlaced << " pieces";
+  const auto& slots = player.traySlotsPicked();
+  ASSERT_EQ(slots.size(), std::size_t(S::kPieces));
+  EXPECT_EQ(std::set<int>(slots.begin(), slots.end()), (std::set<int>{1, 2, 3, 4})) << "seed " << GetParam();
+  for (const sv::Sprite* target : scene().puzzleTargets) EXPECT_TRUE(target->isVisible());
+  EXPECT_TRUE(player.finish());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HouseJigsaw, ::testing::Values(11u, 12u, 13u, 14u, 15u));
+
+// The brush's reveal costs the same to draw, and holds no more, after minutes of scribbling as at its start.
+TEST(HouseReveal, DrawCostDoesNotGrowWithPainting) {
+  support::Game game(withStandIns(true));
+  game.open("4");
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  ASSERT_TRUE(player.playUntil([&] {
+    const S* s = game.layer<S>();
+    return s->paintState == S::PaintState::kBucketWaiting && s->touchLock == 0 &&
+           s->paintBucket->position() == house::kBucketHome;
+  }));
+  S& s = *game.layer<S>();
+  struct Cost {
+    double meanMs = 0;
+    int drawCalls = -1;
+  };
+  const auto measure = [&] {
+    game.clearOutput();
+    game.run("frames 20");
+    const auto lines = game.lines("frames");
+    return lines.empty() ? Cost{} : Cost{std::stod(lines.back().at(0)), std::stoi(lines.back().at(2))};
+  };
+  if (measure().drawCalls < 0) GTEST_SKIP() << "no GL context to draw with";
+  game.down(support::Game::centre(s.paintBucket));
+  // A small spot over the house, away from most checkpoints, so that painting never finishes.
+  const Vec2 a{420, 470}, b{450, 490};
+  game.move(a);
+  const Cost before = measure();
+  for (int i = 0; i < 60 * 120; ++i) game.move(i % 2 ? a : b);
+  // Moves sent without a frame drawn between them leave the GL driver a backlog of dots for the mask, which the
+  // next frames pay for; in play every move is followed by a frame, so the steady frame is the one to compare.
+  measure();
+  const Cost after = measure();
+  game.up();
+  ASSERT_EQ(s.paintState, S::PaintState::kBucketWaiting) << "the scribble finished the painting";
+  EXPECT_GT(s.paintDots, 100000);
+  EXPECT_EQ(after.drawCalls, before.drawCalls);
+  // Drawing every dot anew each frame would cost hundreds of times more; a slow machine costs a little more.
+  EXPECT_LT(after.meanMs, 3 * before.meanMs + 2) << "before " << before.meanMs << " ms";
+  EXPECT_EQ(s.pendingPaintTriangles(), 0u);
+}
+
+// The slider's last whole value outlives the scene and tints the next visit's house from the start.
+TEST_F(House, TintIsKeptForTheNextVisit) {
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  ASSERT_TRUE(player.playUntil([this] { return scene().tintState == S::TintState::kDone; }));
+  EXPECT_TRUE(scene().tintedHouse->isVisible());
+  EXPECT_FALSE(scene().paintedHouse->isVisible());
+  const int tint = sv::hair_value;
+  EXPECT_NE(tint, 1) << "the drag left the slider's first value";
+  EXPECT_FLOAT_EQ(scene().tintedHouse->hue(), float(tint));
+  game.open("4");
+  EXPECT_FLOAT_EQ(scene().tintedHouse->hue(), float(tint));
+  EXPECT_FALSE(scene().tintedHouse->isVisible());
+}
+
+}  // namespace
+}  // namespace house_test
