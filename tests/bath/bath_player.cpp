@@ -18,6 +18,10 @@ constexpr double kFrame = 1.0 / 60;
 // Touches nothing: between the tub and the top bar on the left.
 constexpr sv::Vec2 kNowhere{120, 720};
 constexpr sv::Vec2 kFoam{362, 593};
+// The arrow, turned 150 degrees, points down and to the right; what it shows lies about this far past its tip.
+constexpr sv::Vec2 kPastTheTip{27.5f, -47.6f};
+// The goggles held so that their lenses lie on the eyes of the cub in the tub (the hint points at its head).
+constexpr sv::Vec2 kGogglesOnEyes{362, 600};
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
 
@@ -90,8 +94,10 @@ void BathPlayer::letGoShort(Tool tool) {
   letGo_[tool] = true;
 }
 
-bool BathPlayer::useTool(Tool tool, sv::Vec2 a, sv::Vec2 b, const std::function<bool()>& done,
-                         const std::string& name) {
+sv::Vec2 BathPlayer::hinted() const { return scene()->hintFrom + kPastTheTip; }
+
+bool BathPlayer::useTool(Tool tool, const std::function<sv::Vec2()>& aim, sv::Vec2 rub,
+                         const std::function<bool()>& done, const std::string& name) {
   bath_view* s = scene();
   if (done()) return true;
   if (letGoEarly && !letGo_[tool]) letGoShort(tool);
@@ -101,6 +107,7 @@ bool BathPlayer::useTool(Tool tool, sv::Vec2 a, sv::Vec2 b, const std::function<
     ADD_FAILURE() << name << " was not picked up at " << from.x << ", " << from.y;
     return false;
   }
+  const sv::Vec2 a = aim() - rub, b = aim() + rub;
   for (int i = 1; i <= 20 && !done(); ++i) game_.move(from + (a - from) * (float(i) / 20));
   for (int i = 0; i < 2000 && !done(); ++i) game_.move(i % 2 ? a : b);
   if (done()) noteStep();
@@ -158,43 +165,40 @@ bool BathPlayer::playOneStep() {
     if (!waitArmed(Tool::kMop, "the mop")) return false;
     noteArmed(s->puddlesDry() == 0 ? "mop" : "mop 2");
     const int dry = s->puddlesDry();
-    const sv::Vec2 puddle = centre(dry == 0 ? s->puddle1 : s->puddle2);
     return useTool(
-        Tool::kMop, puddle + sv::Vec2{-40, 0}, puddle + sv::Vec2{40, 0}, [s, dry] { return s->puddlesDry() > dry; },
-        "the mop");
+        Tool::kMop, [this] { return hinted(); }, {40, 0}, [s, dry] { return s->puddlesDry() > dry; }, "the mop");
   }
   if (!done(Tool::kGel)) {
     if (!waitArmed(Tool::kGel, "the bubble gel")) return false;
     noteArmed("gel");
     return useTool(
-        Tool::kGel, {583, 479}, {583, 479}, [&] { return done(Tool::kGel); }, "the bubble gel");
+        Tool::kGel, [this] { return hinted(); }, {}, [&] { return done(Tool::kGel); }, "the bubble gel");
   }
   if (s->showerState() < Shower::kUsedFirst) return showerStep(Shower::kArmedFirst, "shower 1");
   if (!done(Tool::kSoap)) {
     if (!waitArmed(Tool::kSoap, "the soap")) return false;
     noteArmed("soap");
     return useTool(
-        Tool::kSoap, kFoam + sv::Vec2{-40, 0}, kFoam + sv::Vec2{40, 0}, [&] { return done(Tool::kSoap); }, "the soap");
+        Tool::kSoap, [this] { return hinted(); }, {40, 0}, [&] { return done(Tool::kSoap); }, "the soap");
   }
   if (s->showerState() < Shower::kUsedSecond) return showerStep(Shower::kArmedSecond, "shower 2");
   if (!done(Tool::kShampoo)) {
     if (!waitArmed(Tool::kShampoo, "the shampoo")) return false;
     noteArmed("shampoo");
     return useTool(
-        Tool::kShampoo, {367, 128}, {367, 128}, [&] { return done(Tool::kShampoo); }, "the shampoo");
+        Tool::kShampoo, [this] { return hinted(); }, {}, [&] { return done(Tool::kShampoo); }, "the shampoo");
   }
   if (!done(Tool::kSponge)) {
     if (!waitArmed(Tool::kSponge, "the sponge")) return false;
     noteArmed("sponge");
     return useTool(
-        Tool::kSponge, kFoam + sv::Vec2{-40, 0}, kFoam + sv::Vec2{40, 0}, [&] { return done(Tool::kSponge); },
-        "the sponge");
+        Tool::kSponge, [this] { return hinted(); }, {40, 0}, [&] { return done(Tool::kSponge); }, "the sponge");
   }
   if (!done(Tool::kGoggles)) {
     if (!waitArmed(Tool::kGoggles, "the goggles")) return false;
     noteArmed("goggles");
     return useTool(
-        Tool::kGoggles, {281, 556}, {281, 556}, [&] { return done(Tool::kGoggles); }, "the goggles");
+        Tool::kGoggles, [] { return kGogglesOnEyes; }, {}, [&] { return done(Tool::kGoggles); }, "the goggles");
   }
   if (s->showerState() < Shower::kUsedThird) return showerStep(Shower::kArmedThird, "shower 3");
   if (s->babyState() == Baby::kInTub || s->babyState() == Baby::kReadyToLift) {
@@ -215,7 +219,7 @@ bool BathPlayer::playOneStep() {
     if (!waitArmed(Tool::kTowel, "the towel")) return false;
     noteArmed("towel");
     return useTool(
-        Tool::kTowel, {277, 405}, {287, 400}, [&] { return done(Tool::kTowel); }, "the towel");
+        Tool::kTowel, [this] { return hinted(); }, {10, 0}, [&] { return done(Tool::kTowel); }, "the towel");
   }
   tapNode(s->finaleHitAreas[0]);
   return true;

@@ -41,8 +41,12 @@ class BathPlayer {
   bool showerStep(sv::bath_view::ShowerState armed, const std::string& name);
   void calm();
   void tapNode(const sv::Node* node);
-  // Picks the tool up and moves it over the target, rubbing between the two points until done() holds.
-  bool useTool(Tool tool, sv::Vec2 a, sv::Vec2 b, const std::function<bool()>& done, const std::string& name);
+  // Picks the tool up and moves it to where aim() says once it is in hand, rubbing to and fro by `rub` until done()
+  // holds.
+  bool useTool(Tool tool, const std::function<sv::Vec2()>& aim, sv::Vec2 rub, const std::function<bool()>& done,
+               const std::string& name);
+  // Where the hint arrow points: a little beyond its tip, the way it is turned.
+  sv::Vec2 hinted() const;
   void letGoShort(Tool tool);
   void pesterMoving(const sv::Node* node);
   void noteStep();

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "tests/bath/bath_player.h"
-#include "tests/bath/standins.h"
 
 namespace bath_test {
 namespace {
@@ -12,10 +11,11 @@ namespace {
 using sv::bath_view;
 using Baby = bath_view::BabyState;
 
+// Launches the game first, so that what the bath prints is apart from the screen it replaces.
 support::Game* openBath(std::unique_ptr<support::Game>& game) {
-  replay::Options options = support::Game::defaults();
-  options.assets = assetsWithStandIns();
-  game = std::make_unique<support::Game>(options);
+  game = std::make_unique<support::Game>();
+  game->wait(0);
+  game->clearOutput();
   game->open("1");
   return game.get();
 }
@@ -25,13 +25,9 @@ int plays(const support::Game& game, const std::string& file) {
   return int(std::count_if(all.begin(), all.end(), [&](const auto& l) { return !l.empty() && l[0] == file; }));
 }
 
-// Only files that nobody has made yet may be missing.
-void expectNoErrorsButMissingArt(const support::Game& game) {
-  for (const std::string& error : game.errors()) {
-    const auto quoted = error.find('"') != std::string::npos ? error.substr(error.find('"') + 1) : error;
-    const std::string file = quoted.substr(0, quoted.find('"'));
-    EXPECT_TRUE(missingFromBuild(file) || error.find(".plist") != std::string::npos) << error;
-  }
+// Every picture, rig and particle list the bath loads is there and sound, and every animation it asks for.
+void expectNoErrors(const support::Game& game) {
+  for (const std::string& error : game.errors()) ADD_FAILURE() << error;
 }
 
 TEST(Bath, PlaysThroughByTouchAloneLettingEachToolGoEarlyOnce) {
@@ -42,9 +38,9 @@ TEST(Bath, PlaysThroughByTouchAloneLettingEachToolGoEarlyOnce) {
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(plays(game, "Claping.mp3"), 1);
   EXPECT_EQ(plays(game, "cheer.mp3"), 1);
+  expectNoErrors(game);
   player.pressNext();
   EXPECT_EQ(game.sceneClass(), "Loading_AD");
-  expectNoErrorsButMissingArt(game);
 }
 
 // Each node arms this long after the step before it, the first puddle's and the tap's aside.
@@ -77,6 +73,7 @@ TEST(Bath, FinishesWithTouchesThroughEverySlideInAndShower) {
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(plays(game, "shower.mp3"), 4);  // the tap, then three showers
   EXPECT_EQ(plays(game, "coloring_selected.mp3"), 2);
+  expectNoErrors(game);
 }
 
 TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
@@ -118,6 +115,7 @@ TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
     }
     BathPlayer player(game);
     ASSERT_TRUE(player.finish());
+    expectNoErrors(game);
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 #include <filesystem>
-#include <random>
 
 #include "activities/dressup_colour/dressup_places.h"
 #include "app/bridges/blorvix.h"
@@ -29,8 +28,6 @@ class DressUp : public ::testing::Test {
  protected:
   explicit DressUp(const std::string& store = {}) : game(options(store)) {}
   void SetUp() override {
-    // As in a process that starts afresh: no video has loaded yet.
-    sv::LockManage = false;
     game.open("6");
     game.clearOutput();
   }
@@ -86,32 +83,11 @@ TEST_F(DressUp, PlaysThroughPastTheLocks) {
 
 class DressUpAfterRandomTouches : public DressUp, public ::testing::WithParamInterface<unsigned> {};
 
-// Taps, drags, lifts off target and cancels anywhere below the top bar, with the locks on, then the player.
+// A burst of random touches below the top bar, with the locks on, then the player.
 TEST_P(DressUpAfterRandomTouches, StillPlaysThrough) {
   game.run("reward loaded");
   game.open("6");
-  std::mt19937 random(GetParam());
-  std::uniform_real_distribution<float> x(0, 768), y(0, 900), seconds(0, 1.2f);
-  std::uniform_int_distribution<int> kind(0, 4);
-  const auto point = [&] { return Vec2{x(random), y(random)}; };
-  for (int i = 0; i < 150; ++i) {
-    switch (kind(random)) {
-      case 0:
-      case 1:
-        game.tap(point());
-        break;
-      case 2:
-        game.drag(point(), point(), seconds(random));
-        break;
-      case 3:
-        game.drag(point(), point(), seconds(random), false);
-        game.cancel();
-        break;
-      default:
-        game.wait(seconds(random));
-        break;
-    }
-  }
+  support::randomTouches(game, GetParam(), 150, {0, 0, 768, 900});
   Player player(game);
   EXPECT_TRUE(player.finish()) << "seed " << GetParam();
 }
