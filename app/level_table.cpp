@@ -9,6 +9,8 @@
 #include "activities/care/care_view.h"
 #include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
+#include "activities/dressup_colour/color_level_screen_scroll.h"
+#include "activities/dressup_colour/color_page_selection.h"
 #include "activities/dressup_colour/dressup.h"
 #include "activities/house/house_making.h"
 #include "app/activity_sounds.h"
@@ -26,16 +28,19 @@ struct LevelRow {
 
 // A level joins the table with its activity.
 constexpr std::array kLevels{
-    LevelRow{1, &bath_view::createScene},           // bath
-    LevelRow{2, &EatingScene::createScene},         // feeding
-    LevelRow{3, &Care_view::createScene},           // care
-    LevelRow{4, &house_making::createScene},        // house building
-    LevelRow{5, &first_aid_kit_view::createScene},  // first aid
-    LevelRow{6, &dressup::createScene},             // dress-up
-    LevelRow{9, &Sleeping_View::createScene},       // bedtime
+    LevelRow{1, &bath_view::createScene},               // bath
+    LevelRow{2, &EatingScene::createScene},             // feeding
+    LevelRow{3, &Care_view::createScene},               // care
+    LevelRow{4, &house_making::createScene},            // house building
+    LevelRow{5, &first_aid_kit_view::createScene},      // first aid
+    LevelRow{6, &dressup::createScene},                 // dress-up
+    LevelRow{7, &ColorLevelScreenScroll::createScene},  // colouring
+    LevelRow{9, &Sleeping_View::createScene},           // bedtime
 };
 // Where the level screen with video locks differs from the level table.
-constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
+constexpr std::array kLockedScreenLevels{
+    LevelRow{7, &ColorPageSelection::createScene},  // colouring, as a grid
+};
 
 template <std::size_t N>
 SceneFactory find(const std::array<LevelRow, N>& rows, int level) {

@@ -191,7 +191,7 @@ TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
     bool adsForTheLevel;
     const char* scene;
   };
-  for (const Case c : {Case{7, 9, 0, false, "LevelScreenScroll"}, Case{2, 1, 1.4f, true, "EatingScene"}}) {
+  for (const Case c : {Case{7, 9, 0, false, "ColorLevelScreenScroll"}, Case{2, 1, 1.4f, true, "EatingScene"}}) {
     SCOPED_TRACE(c.first);
     restart();
     game->open("LevelScreenScroll");
@@ -209,7 +209,7 @@ TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
     EXPECT_TRUE(has(calls, "rectangleBannerHide"));
     EXPECT_EQ(has(calls, "bannerAdTop"), c.adsForTheLevel);
     EXPECT_EQ(has(calls, "interstitialAd"), c.adsForTheLevel);
-    // 0.1 s later the level table opens the level; the colouring book has no scene yet, and the screen stays.
+    // 0.1 s later the level table opens the level.
     EXPECT_EQ(running(), "LevelScreenScroll");
     game->wait(0.1f);
     EXPECT_EQ(running(), c.scene);

@@ -1,0 +1,92 @@
+#include "tests/colour/player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+
+namespace colour_test {
+namespace {
+
+using sv::Vec2;
+
+// The list's view reaches from below the screen up to here; a page is tapped within this band.
+constexpr float kViewTop = 498, kLowestTap = 120, kHighestTap = 400;
+constexpr float kListX = 378, kDragFrom = 260, kLongestDrag = 220, kDragSpeed = 250;
+
+}  // namespace
+
+bool Player::waitFor(const std::string& sceneClass, float seconds) {
+  for (float t = 0; t < seconds && game_.sceneClass() != sceneClass; t += 0.1f) game_.wait(0.1f);
+  return game_.sceneClass() == sceneClass;
+}
+
+bool Player::bringIntoView(int page) {
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    ColorLevelScreenScroll* s = scroll();
+    if (!s) return false;
+    const float y = support::Game::centre(s->pages.pageButtons[page]).y;
+    if (y >= kLowestTap && y <= kHighestTap && !s->pageList->isMoving()) return true;
+    const float target = (kLowestTap + kHighestTap) / 2;
+    const float dy = std::clamp(target - y, -kLongestDrag, kLongestDrag);
+    // Slowly, so that the list hardly coasts on; then the list settles.
+    game_.drag({kListX, kDragFrom - dy / 2}, {kListX, kDragFrom + dy / 2}, std::abs(dy) / kDragSpeed + 0.2f);
+    game_.wait(1.5f);
+  }
+  return false;
+}
+
+bool Player::tapPage(int page) {
+  if (!bringIntoView(page)) return false;
+  game_.tap(support::Game::centre(scroll()->pages.pageButtons[page]));
+  return true;
+}
+
+bool Player::openPage(int page) {
+  if (!waitFor("ColorLevelScreenScroll", 2)) return false;
+  game_.wait(1.5f);  // past the opening glide
+  if (!tapPage(page)) return false;
+  if (scroll() && scroll()->pages.isLocked(page)) {
+    game_.wait(0.5f);
+    game_.tap(support::Game::centre(scroll()->pages.popup.watchButton()));
+    game_.run("reward earned");
+    game_.wait(1.1f);
+    if (!tapPage(page)) return false;
+  }
+  return waitFor("color_view", 1);
+}
+
+void Player::tapTool(const sv::Node* tool) {
+  for (int i = 0; i < 20 && tool->scaleX() != 1; ++i) game_.wait(0.1f);
+  // Near the top of its box: the lower edges of the thumbs lie over the brushes.
+  const sv::Rect box = tool->worldBox();
+  game_.tap({box.midX(), box.maxY() - std::min(10.0f, box.size.height / 2)});
+}
+
+void Player::stroke(float y, float seconds, bool lift) { game_.drag({120, y}, {340, y + 40}, seconds, lift); }
+
+bool Player::paintAndMoveOn() {
+  if (!canvas()) return false;
+  game_.wait(1.1f);  // the tools wake a second after the canvas opens
+  tapTool(canvas()->colourThumbs[3]);
+  stroke(700);
+  tapTool(canvas()->brushButtons[1]);
+  tapTool(canvas()->colourThumbs[9]);
+  stroke(800);
+  tapTool(canvas()->eraserButton);
+  stroke(760, 0.2f, false);
+  game_.cancel();  // let go early: the stroke ends and the top bar comes back
+  const color_view* before = canvas();
+  tapTool(canvas()->replayButton);
+  for (int i = 0; i < 10 && canvas() == before; ++i) game_.wait(0.1f);
+  if (!canvas() || canvas() == before) return false;
+  game_.wait(1.1f);
+  tapTool(canvas()->colourThumbs[6]);
+  stroke(650);
+  game_.tap(support::Game::centre(canvas()->frame.nextButton()));
+  return waitFor("Loading_AD", 1);
+}
+
+}  // namespace colour_test

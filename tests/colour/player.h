@@ -1,0 +1,40 @@
+// Plays the colouring book by touches alone, reading the scenes only to know where to touch: it opens a page from
+// the page scroll (through the popup and a watched video when the page is locked), paints with every kind of
+// tool, starts the page afresh and moves on with the next button.
+#pragma once
+
+#include <string>
+
+#include "activities/dressup_colour/color_level_screen_scroll.h"
+#include "activities/dressup_colour/color_view.h"
+#include "tests/support/game.h"
+
+namespace colour_test {
+
+class Player {
+ public:
+  explicit Player(support::Game& game) : game_(game) {}
+
+  // Drags the list until the page's button stands well inside the part of the list on screen; false if it never does.
+  bool bringIntoView(int page);
+  // A tap on the page's button, once it is in view.
+  bool tapPage(int page);
+  // From the page scroll to the canvas of that page, watching a video first when it is locked.
+  bool openPage(int page);
+  // On the canvas: a colour, a stroke, each brush, the eraser, a stroke let go early, replay, and next.
+  bool paintAndMoveOn();
+
+  // Taps a canvas tool, waiting first for its wobble to end.
+  void tapTool(const sv::Node* tool);
+  // A stroke across the drawing's left half at this height.
+  void stroke(float y, float seconds = 0.3f, bool lift = true);
+
+ private:
+  ColorLevelScreenScroll* scroll() const { return game_.layer<ColorLevelScreenScroll>(); }
+  color_view* canvas() const { return game_.layer<color_view>(); }
+  bool waitFor(const std::string& sceneClass, float seconds);
+
+  support::Game& game_;
+};
+
+}  // namespace colour_test
