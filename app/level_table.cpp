@@ -9,6 +9,7 @@
 #include "activities/care/care_view.h"
 #include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
+#include "activities/garden/garden_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
@@ -24,11 +25,12 @@ struct LevelRow {
 
 // A level joins the table with its activity.
 constexpr std::array kLevels{
-    LevelRow{1, &bath_view::createScene},           // bath
-    LevelRow{2, &EatingScene::createScene},         // feeding
-    LevelRow{3, &Care_view::createScene},           // care
-    LevelRow{5, &first_aid_kit_view::createScene},  // first aid
-    LevelRow{9, &Sleeping_View::createScene},       // bedtime
+    LevelRow{1, &bath_view::createScene},             // bath
+    LevelRow{2, &EatingScene::createScene},           // feeding
+    LevelRow{3, &Care_view::createScene},             // care
+    LevelRow{5, &first_aid_kit_view::createScene},    // first aid
+    LevelRow{8, &RudadAdaroDazivoView::createScene},  // garden
+    LevelRow{9, &Sleeping_View::createScene},         // bedtime
 };
 // Where the level screen with video locks differs from the level table.
 constexpr std::array<LevelRow, 0> kLockedScreenLevels{};
