@@ -40,6 +40,7 @@ const std::map<std::string, SceneFactory>& shellScreens() {
 
 void initialise() {
   sv::trace::log("main: initialising");
+  sv::resetSharedState();
   sv::applicationOwner() = std::make_unique<sv::GameApplication>();
 }
 

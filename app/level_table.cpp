@@ -9,6 +9,7 @@
 #include "activities/care/care_view.h"
 #include "activities/care/eating_scene.h"
 #include "activities/care/sleeping_view.h"
+#include "activities/dressup_colour/dressup.h"
 #include "activities/garden/garden_view.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
@@ -29,6 +30,7 @@ constexpr std::array kLevels{
     LevelRow{2, &EatingScene::createScene},           // feeding
     LevelRow{3, &Care_view::createScene},             // care
     LevelRow{5, &first_aid_kit_view::createScene},    // first aid
+    LevelRow{6, &dressup::createScene},               // dress-up
     LevelRow{8, &RudadAdaroDazivoView::createScene},  // garden
     LevelRow{9, &Sleeping_View::createScene},         // bedtime
 };

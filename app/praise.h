@@ -1,12 +1,25 @@
 // The praise voice after a success: one clip of the activity's list, drawn by the system random source.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
 
 namespace sv {
+
+// The ten praise lines that several activities draw from, in the order of their draw.
+inline constexpr std::array<const char*, 10> kTenPraiseLines{"amazing.mp3",
+                                                             "awesome.mp3",
+                                                             "perfect.mp3",
+                                                             "fantastic.mp3",
+                                                             "great.mp3",
+                                                             "welldone.mp3",
+                                                             "wonderful.mp3",
+                                                             "you_are_very_telented.mp3",
+                                                             "you_have_got_skills.mp3",
+                                                             "excellent.mp3"};
 
 // An empty entry in the list draws silence.
 inline void sayPraise(std::span<const char* const> clips) {

@@ -35,4 +35,7 @@ extern Layer* Hand_RudadAdaroDazivo_View;
 // The house's last hue-slider value, kept until the process ends.
 extern int hair_value;
 
+// Gives every global above its first value, as a fresh load of the library finds them.
+void resetSharedState();
+
 }  // namespace sv

@@ -111,6 +111,16 @@ class AssetBuild(unittest.TestCase):
         self.run_build()
         self.assertEqual(sorted(self.times()), ['crimson.png', 'green.png', 'one.png'])
 
+    def test_a_picture_painted_from_two_kits_takes_from_both(self):
+        self.write('_kit/sky.svg', KIT.replace('leaf', 'sky').replace('#00FF00', '#0000FF'))
+        self.write('screen/both.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1">'
+                   '<rect width="1" height="1" fill="url(../_kit/k.svg#leaf)"/>'
+                   '<rect x="1" width="1" height="1" fill="url(../_kit/sky.svg#sky)"/></svg>')
+        self.run_build()
+        with Image.open(self.out / 'both.png') as im:
+            rgba = im.convert('RGBA')
+            self.assertEqual([rgba.getpixel((0, 0)), rgba.getpixel((1, 0))], [(0, 255, 0, 255), (0, 0, 255, 255)])
+
     def test_broken_source_fails_naming_it(self):
         self.write('screen/broken.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect></svg>')
         self.write('screen/no_size.svg', '<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>')

@@ -2,6 +2,7 @@
 // waiting cub, the night and the finale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -11,12 +12,30 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
 #include "tests/bedtime/player.h"
-#include "tests/bedtime/stand_ins.h"
 
 namespace bedtime_test {
 namespace {
 
 using Lines = std::vector<std::vector<std::string>>;
+
+// The error lines that came while bedtime was on screen: those from the frame in which the ad-loading screen is
+// built, and after, are that screen's own affair.
+std::vector<std::string> errorsWhilePlaying(const std::string& output) {
+  std::vector<std::pair<double, std::string>> errors;
+  double left = 1e9;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream f(line);
+    std::string time, kind, text;
+    std::getline(f, time, '\t'), std::getline(f, kind, '\t'), std::getline(f, text);
+    if (kind == "scene" && text.rfind("Loading_AD", 0) == 0) left = std::min(left, std::stod(time));
+    if (kind == "error") errors.emplace_back(std::stod(time), text);
+  }
+  std::vector<std::string> found;
+  for (const auto& [time, text] : errors)
+    if (time < left) found.push_back(text);
+  return found;
+}
 
 struct Bedtime : ::testing::Test {
   support::Game game{options()};
@@ -25,7 +44,7 @@ struct Bedtime : ::testing::Test {
 
   static replay::Options options(std::uint64_t seed = 1) {
     replay::Options o = support::Game::defaults();
-    o.assets = assetsWithStandIns();
+    o.assets = SNORVALE_ASSETS;
     o.seed = seed;
     return o;
   }
@@ -49,17 +68,6 @@ struct Bedtime : ::testing::Test {
       std::string second;
       std::getline(f, second, '\t');
       if (k == kind && (first == file || second == file)) found.push_back(std::stod(time) - opened);
-    }
-    return found;
-  }
-  std::vector<std::pair<double, std::string>> errors() const {
-    std::vector<std::pair<double, std::string>> found;
-    std::istringstream in(game.output());
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream f(line);
-      std::string time, kind, text;
-      std::getline(f, time, '\t'), std::getline(f, kind, '\t'), std::getline(f, text);
-      if (kind == "error") found.emplace_back(std::stod(time) - opened, text);
     }
     return found;
   }
@@ -95,9 +103,8 @@ TEST_F(Bedtime, PlaysThroughByTheHintLettingEachToolGoOnceOnTheWay) {
     EXPECT_FALSE(times("animation", turn.animation).empty()) << turn.rig;
   }
   EXPECT_EQ(times("play", "panel_come.mp3").size(), 5u + 5u) << "the panel's arrival and each early release";
-  // Everything bedtime loads is there; what the ad-loading screen lacks is its own affair.
-  const double left = times("scene", "Loading_AD").at(0);
-  for (const auto& [time, text] : errors()) EXPECT_GE(time, left) << text;
+  ASSERT_FALSE(times("scene", "Loading_AD").empty());
+  EXPECT_EQ(errorsWhilePlaying(game.output()), std::vector<std::string>{}) << "everything bedtime loads is there";
 }
 
 TEST_F(Bedtime, ToolPickedUpAgainWhileItFliesHomeStaysInHand) {
@@ -242,9 +249,11 @@ TEST_P(AfterRandomTouches, ThePlayerStillFinishes) {
   support::Game game{Bedtime::options(GetParam())};
   Player player{game};
   game.wait(0.1f);
+  game.clearOutput();
   game.open("9");
   throwRandomTouches(game, GetParam());
   EXPECT_TRUE(player.finish()) << "seed " << GetParam();
+  EXPECT_EQ(errorsWhilePlaying(game.output()), std::vector<std::string>{}) << "seed " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AfterRandomTouches, ::testing::Values(1u, 7u, 42u));

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "platform/scene/sprite.h"
 #include "tests/care/care_player.h"
-#include "tests/care/stand_ins.h"
 
 namespace care_test {
 namespace {
@@ -16,30 +17,27 @@ using sv::CareStep;
 
 class CareTest : public ::testing::Test {
  protected:
-  static replay::Options options(const StandInAssets& assets, std::uint64_t seed) {
+  static replay::Options options(std::uint64_t seed) {
     replay::Options o = support::Game::defaults();
-    o.assets = assets.folder();
     o.seed = seed;
     return o;
   }
 
-  explicit CareTest(std::uint64_t seed = 1) : game(options(assets, seed)), player(game) { game.open("3"); }
+  explicit CareTest(std::uint64_t seed = 1) : game(options(seed)), player(game) { game.open("3"); }
 
   sv::Care_view* care() const { return player.care(); }
 
-  // Errors while the care scene runs, other than those of the files the build does not make yet.
-  std::vector<std::string> unexpectedErrors() const {
+  // Errors from the care scene's construction to the next button: a missing or damaged picture, rig or particle
+  // list, or an unknown animation or slot. The screen name comes first, before the scene's pictures are loaded.
+  std::vector<std::string> careErrors() const {
     std::vector<std::string> found;
-    const auto& missing = assets.missing();
     std::istringstream record(game.output());
     bool inCare = false;
     for (std::string line; std::getline(record, line);) {
-      if (line.find("\tscene\t") != line.npos) inCare = line.find("\tscene\tCare_view\t") != line.npos;
+      if (line.find("\tscreen\t") != line.npos) inCare = line.find("\tscreen\tCareViewScreen") != line.npos;
       // The next screen is built under the next button's touch, before the scene changes.
       if (line.find("\tplay\tButton_Click.mp3") != line.npos) inCare = false;
-      if (!inCare || line.find("\terror\t") == line.npos) continue;
-      if (std::none_of(missing.begin(), missing.end(), [&](const std::string& f) { return line.find(f) != line.npos; }))
-        found.push_back(line);
+      if (inCare && line.find("\terror\t") != line.npos) found.push_back(line);
     }
     return found;
   }
@@ -50,14 +48,13 @@ class CareTest : public ::testing::Test {
     return files;
   }
 
-  StandInAssets assets;
   support::Game game;
   CarePlayer player;
 };
 
 TEST_F(CareTest, PlaysThroughByTouchAloneToTheNextLevel) {
   ASSERT_TRUE(player.finish()) << "stuck at step " << (care() ? int(care()->step()) : -1);
-  EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
+  EXPECT_EQ(careErrors(), std::vector<std::string>{});
   const std::vector<std::string> sounds = played();
   // The storyboard's landmarks, in order: the poo, the bin, the diaper, the nose, the cream, the powder, both
   // hands, the pacifier, the lullaby and the win.
@@ -116,10 +113,13 @@ TEST_P(CareAfterRandomTouches, StillFinishes) {
     }
   }
   ASSERT_TRUE(player.finish()) << "seed " << GetParam() << ": stuck at step " << (care() ? int(care()->step()) : -1);
-  EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
+  EXPECT_EQ(careErrors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CareAfterRandomTouches, ::testing::Values(11u, 12u, 13u, 14u));
+INSTANTIATE_TEST_SUITE_P(Seeds, CareAfterRandomTouches, ::testing::Values(11u, 12u, 13u, 14u),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // The magnifier taken to the second hand straight after the first does nothing there: the second hand waits for
 // its own step, which would otherwise have nothing left to do.
@@ -145,11 +145,14 @@ TEST_F(CareTest, SecondHandCountsOnlyInItsOwnStep) {
 }
 
 struct ReturnCase {
+  const char* tool;
   CareStep step;
   std::function<sv::Sprite*(const sv::CareNodes&)> inHand;
   // The magnifier and the pacifier are their own thumbs: they are caught where they fly.
   bool ownThumb = false;
 };
+
+void PrintTo(const ReturnCase& c, std::ostream* out) { *out << c.tool; }
 
 class CarePickUpDuringReturn : public CareTest, public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -175,11 +178,13 @@ TEST_P(CarePickUpDuringReturn, EndsTheReturn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, CarePickUpDuringReturn,
-    ::testing::Values(ReturnCase{CareStep::WipeNose, [](const sv::CareNodes& n) { return n.tissueInHand; }},
-                      ReturnCase{CareStep::RashCream, [](const sv::CareNodes& n) { return n.creamInHand; }},
-                      ReturnCase{CareStep::Powder, [](const sv::CareNodes& n) { return n.powderInHand; }},
-                      ReturnCase{CareStep::LookHandOne, [](const sv::CareNodes& n) { return n.magnifier; }, true},
-                      ReturnCase{CareStep::Pacifier, [](const sv::CareNodes& n) { return n.pacifier; }, true}));
+    ::testing::Values(
+        ReturnCase{"Tissue", CareStep::WipeNose, [](const sv::CareNodes& n) { return n.tissueInHand; }},
+        ReturnCase{"Cream", CareStep::RashCream, [](const sv::CareNodes& n) { return n.creamInHand; }},
+        ReturnCase{"Powder", CareStep::Powder, [](const sv::CareNodes& n) { return n.powderInHand; }},
+        ReturnCase{"Magnifier", CareStep::LookHandOne, [](const sv::CareNodes& n) { return n.magnifier; }, true},
+        ReturnCase{"Pacifier", CareStep::Pacifier, [](const sv::CareNodes& n) { return n.pacifier; }, true}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.tool); });
 
 // The cream waits off the frame's edge during the tissue step; a touch on that edge must not bring it out to
 // cream spots, which would end the tissue step early and leave the cream step with nothing to do.

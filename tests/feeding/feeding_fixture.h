@@ -18,9 +18,9 @@ class FeedingTest : public ::testing::Test {
   void SetUp() override {
     game.open("2");
     ASSERT_NE(player.scene(), nullptr);
+    // Hit boxes are the pictures' sizes: without the scene's pictures nothing can be touched.
+    ASSERT_GT(scene()->appleThumb->contentSize().width, 1) << "the feeding scene's pictures are not built";
   }
-  // Hit boxes are the pictures' sizes: without the scene's pictures nothing can be touched.
-  bool pictured() const { return player.scene()->appleThumb->contentSize().width > 1; }
 
   sv::EatingScene* scene() const { return player.scene(); }
 
@@ -36,7 +36,5 @@ class FeedingTest : public ::testing::Test {
   support::Game game;
   Player player{game};
 };
-
-inline constexpr const char* kNoPictures = "the feeding scene's pictures are not built yet";
 
 }  // namespace feeding

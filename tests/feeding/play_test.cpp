@@ -10,7 +10,6 @@ namespace {
 using sv::Food;
 
 TEST_F(FeedingTest, EveryFoodTwiceInARowIsEatenOnceAndThrownOnce) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   for (const Food food : {Food::kApple, Food::kMilk, Food::kBanana, Food::kIceCream, Food::kCornflakes}) {
     Ending endings[2];
     for (Ending& e : endings) {
@@ -31,7 +30,6 @@ TEST_F(FeedingTest, EveryFoodTwiceInARowIsEatenOnceAndThrownOnce) {
 // Random taps, drags, early releases and cancels below the top bar, then the player finishes the round and
 // plays one more.
 TEST_F(FeedingTest, FinishesAfterRandomTouches) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   for (const unsigned seed : {3u, 17u, 2024u}) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);

@@ -15,7 +15,6 @@ Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
 // Lets a tool go short of its target, and at once tries to take it again and drag it all the way: what is on its
 // way home is not in the hand, so the second touch must not finish the step.
 TEST_F(FeedingTest, ToolOnItsWayHomeCannotBeTakenAgain) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   player.setLetGoEarly(false);
   game.tap(centre(scene()->appleThumb));
   game.wait(0.6f);
@@ -41,7 +40,6 @@ TEST_F(FeedingTest, ToolOnItsWayHomeCannotBeTakenAgain) {
 
 // A cloth let go over the splat and rubbed again at once does not rub while it flies back.
 TEST_F(FeedingTest, ClothOnItsWayBackDoesNotRub) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   player.setLetGoEarly(false);
   // Of two rounds one is thrown; stop at the first splat.
   for (int round = 0; round < 2 && !scene()->dirtSplat->isVisible(); ++round) {
@@ -67,7 +65,6 @@ TEST_F(FeedingTest, ClothOnItsWayBackDoesNotRub) {
 // Drop one flavour, take a second and let it go short: no tub is chosen, yet the tick finishes the ice cream in
 // the flavour of the scoop on top, and a throw still ends in the splat of that flavour and the next round.
 TEST_F(FeedingTest, TickWithNoTubChosenTakesTheTopScoop) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   player.setLetGoEarly(false);
   bool thrown = false;
   for (int round = 0; round < 2; ++round) {
@@ -93,7 +90,6 @@ TEST_F(FeedingTest, TickWithNoTubChosenTakesTheTopScoop) {
 
 // An eaten ice cream shrinks away; the reset must not bring it back at full size on the table.
 TEST_F(FeedingTest, ResetLeavesNoIceCreamOnTheTable) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   for (int round = 0; round < 2; ++round) {
     player.playRound(Food::kIceCream, round + 1);
     EXPECT_FALSE(scene()->iceCreamUse->isVisible());
@@ -103,7 +99,6 @@ TEST_F(FeedingTest, ResetLeavesNoIceCreamOnTheTable) {
 
 // The jug waits 2 s after the powder has gone in, as the powder falls.
 TEST_F(FeedingTest, JugIsOfferedTwoSecondsAfterThePowder) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   game.tap(centre(scene()->milkThumb));
   game.wait(0.6f);
   game.drag(centre(scene()->emptySpoon), centre(scene()->spoonPick), 0.4f);
@@ -123,7 +118,6 @@ TEST_F(FeedingTest, JugIsOfferedTwoSecondsAfterThePowder) {
 
 // Whatever the food, a drawn outcome is followed by its opposite, and then a new draw.
 TEST_F(FeedingTest, OutcomesComeInPairs) {
-  if (!pictured()) GTEST_SKIP() << kNoPictures;
   player.setLetGoEarly(false);
   const Food foods[] = {Food::kApple, Food::kBanana, Food::kCornflakes, Food::kApple, Food::kMilk, Food::kBanana};
   Ending endings[6];

@@ -17,9 +17,7 @@ using Scene = first_aid_kit_view;
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The players touch by the pictures' boxes; until the scene's pictures are built there are none to touch.
-bool picturesBuilt() {
-  return std::filesystem::exists(std::filesystem::path(SNORVALE_ASSETS) / "firstaidview.json");
-}
+bool picturesBuilt() { return std::filesystem::exists(std::filesystem::path(SNORVALE_ASSETS) / "firstaidview.json"); }
 
 class FirstAid : public ::testing::Test {
  protected:

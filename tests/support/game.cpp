@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace support {
 namespace {
@@ -103,5 +104,33 @@ const sv::Node* Game::shown(const std::string& file) const {
 sv::Vec2 Game::centre(const sv::Node* node) { return node->worldBox().center(); }
 
 double Game::time() const { return host_->time(); }
+
+void randomTouches(Game& game, std::uint64_t seed, int count, sv::Rect area) {
+  std::mt19937 random(static_cast<std::uint32_t>(seed));
+  std::uniform_real_distribution<float> x(area.minX(), area.maxX()), y(area.minY(), area.maxY());
+  std::uniform_real_distribution<float> seconds(0.05f, 0.8f);
+  std::uniform_int_distribution<int> kind(0, 4);
+  for (int i = 0; i < count; ++i) {
+    const sv::Vec2 from{x(random), y(random)}, to{x(random), y(random)};
+    switch (kind(random)) {
+      case 0:
+        game.tap(from);
+        break;
+      case 1:
+        game.drag(from, to, seconds(random));
+        break;
+      case 2:
+        game.drag(from, (from + to) * 0.5f, seconds(random));
+        break;
+      case 3:
+        game.drag(from, to, seconds(random), false);
+        game.cancel();
+        break;
+      default:
+        game.wait(seconds(random));
+        break;
+    }
+  }
+}
 
 }  // namespace support

@@ -2,6 +2,7 @@
 // the record of what it did, and read-only looks at the running scene for players that decide what to touch.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,5 +65,9 @@ class Game {
   mutable std::string text_;
   std::unique_ptr<replay::Host> host_;
 };
+
+// A seeded burst of what a small child does to a screen: taps, drags, drags let go half way, drags that the
+// system cancels, and pauses, all within the area.
+void randomTouches(Game& game, std::uint64_t seed, int count, sv::Rect area = {0, 0, 768, 1024});
 
 }  // namespace support
