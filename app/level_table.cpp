@@ -12,6 +12,7 @@
 #include "activities/dressup_colour/color_level_screen_scroll.h"
 #include "activities/dressup_colour/color_page_selection.h"
 #include "activities/dressup_colour/dressup.h"
+#include "activities/garden/garden_view.h"
 #include "activities/house/house_making.h"
 #include "app/activity_sounds.h"
 #include "app/shared_state.h"
@@ -35,6 +36,7 @@ constexpr std::array kLevels{
     LevelRow{5, &first_aid_kit_view::createScene},      // first aid
     LevelRow{6, &dressup::createScene},                 // dress-up
     LevelRow{7, &ColorLevelScreenScroll::createScene},  // colouring
+    LevelRow{8, &RudadAdaroDazivoView::createScene},    // garden
     LevelRow{9, &Sleeping_View::createScene},           // bedtime
 };
 // Where the level screen with video locks differs from the level table.

@@ -1,0 +1,50 @@
+// Plays the garden through by touches alone, from wherever the scene stands, to the next button. It reads the
+// scene (codes, boxes, opacities) to choose where to touch and never sets anything.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "activities/garden/garden_view.h"
+#include "tests/support/game.h"
+
+namespace garden_test {
+
+class GardenPlayer {
+ public:
+  explicit GardenPlayer(support::Game& game) : game_(game) {}
+
+  // Lets each carried thing go short of its target once, and checks that it flew home and can be taken again.
+  bool letGoEarly = false;
+  // Drags that had to go on past the hint's end to reach their target: none, once the pictures have their sizes.
+  int dragsPastTheHint = 0;
+
+  // Plays until the next button has arrived; false (with a test failure) when the scene gets stuck.
+  bool finish();
+  // Plays until the condition holds with the touch free.
+  bool playUntil(const std::function<bool()>& reached);
+  void pressNext();
+
+  sv::RudadAdaroDazivoView* scene() const { return game_.layer<sv::RudadAdaroDazivoView>(); }
+
+ private:
+  using Code = sv::RudadAdaroDazivoView::Code;
+
+  bool waitUntil(const std::function<bool()>& ready, const std::string& what, double timeout = 30);
+  bool playOneStep();
+  bool decorate();
+  void tap(const sv::Node* node);
+  // Carries the thing from where it is, along the hint to its end, and on to the target if it is not there yet.
+  void carry(const sv::Node* thing, const sv::Node* target, sv::Vec2 hintTo);
+  // Holds the tool and works each target with its tip, `strokes` small moves a target, until done() holds.
+  void work(const sv::Node* thumb, const std::vector<const sv::Node*>& targets, sv::Vec2 tip, int strokes);
+  // Waits until it stands still on screen, where a finger can reach it.
+  bool settle(const sv::Node* thing);
+  bool letGoShort(const sv::Node* thing, sv::Vec2 toward);
+  bool atRest(const sv::Node* node, sv::Vec2 place) const;
+
+  support::Game& game_;
+  std::vector<int> letGo_;
+};
+
+}  // namespace garden_test
