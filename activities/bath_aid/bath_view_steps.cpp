@@ -16,9 +16,8 @@ constexpr float kSlide = 1;  // every slide in or out takes a second
 constexpr Vec2 kShowerDown{374, 934}, kShowerAway{374, 1300};
 constexpr Vec2 kSpongeRest{406, 101};
 constexpr Vec2 kParked{2000, 2000};
-// The cub's hop into the tub and out of it. Higher, its ears would leave the top of the screen: the cub is near
-// 480 points tall and the hop's top is halfway between floor and tub.
-constexpr float kHopHeight = 300;
+// The cub's hop into the tub and out of it: a big, joyful leap whose top takes its ears briefly past the screen.
+constexpr float kHopHeight = 400;
 
 constexpr Rect kGelTarget{581, 477, 5, 5};
 // Two points over the waiting sponge, two over the cub's eyes, two on its body for the towel.
