@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/bridges/blorvix.h"
 #include "app/game.h"
 #include "app/level_table.h"
@@ -77,7 +79,8 @@ TEST_F(Shell, TheFullSplashRoutesByTheHostsLaunchAnswer) {
 }
 
 TEST_F(Shell, TheSplashFillsSlowlyWithoutAnInterstitialAndMarksTheFirstRunForTheNext) {
-  const std::string file = ::testing::TempDir() + "shell_first_run.json";
+  // Of this process alone: other test programs may run at the same time.
+  const std::string file = ::testing::TempDir() + "shell_first_run_" + std::to_string(getpid()) + ".json";
   std::remove(file.c_str());
   replay::Options options = support::Game::defaults();
   options.store = file;
