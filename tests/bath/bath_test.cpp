@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/bath/bath_player.h"
+#include "tests/support/bath_player.h"
 
 namespace bath_test {
 namespace {
@@ -36,7 +36,7 @@ TEST(Bath, PlaysThroughFollowingTheHintsLettingEachToolGoEarlyOnce) {
   BathPlayer player(game);
   player.letGoEarly = true;
   player.hintEnd = BathPlayer::HintEnd::kTo;  // the other tests follow the arrow's first place
-  ASSERT_TRUE(player.finish());
+  ASSERT_TRUE(player.playToFinale());
   EXPECT_EQ(plays(game, "Claping.mp3"), 1);
   EXPECT_EQ(plays(game, "cheer.mp3"), 1);
   expectNoErrors(game);
@@ -57,7 +57,7 @@ TEST(Bath, EachNodeArmsWhenItsStepSays) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
   BathPlayer player(game);
-  ASSERT_TRUE(player.finish());
+  ASSERT_TRUE(player.playToFinale());
   for (const auto& [node, seconds] : kArming) {
     ASSERT_TRUE(player.armedAfter.contains(node)) << node;
     EXPECT_NEAR(player.armedAfter[node], seconds, 1.5 / 60) << node;
@@ -71,7 +71,7 @@ TEST(Bath, FinishesWithTouchesThroughEverySlideInAndShower) {
   support::Game& game = *openBath(owner);
   BathPlayer player(game);
   player.pester = true;
-  ASSERT_TRUE(player.finish());
+  ASSERT_TRUE(player.playToFinale());
   EXPECT_EQ(plays(game, "shower.mp3"), 4);  // the tap, then three showers
   EXPECT_EQ(plays(game, "coloring_selected.mp3"), 2);
   expectNoErrors(game);
@@ -115,7 +115,7 @@ TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
       }
     }
     BathPlayer player(game);
-    ASSERT_TRUE(player.finish());
+    ASSERT_TRUE(player.playToFinale());
     expectNoErrors(game);
   }
 }

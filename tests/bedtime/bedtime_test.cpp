@@ -11,7 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
-#include "tests/bedtime/player.h"
+#include "tests/support/bedtime_player.h"
 
 namespace bedtime_test {
 namespace {

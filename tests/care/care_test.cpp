@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
-#include "tests/care/care_player.h"
+#include "tests/support/care_player.h"
 
 namespace care_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/bridges/blorvix.h"
 #include "app/shared_state.h"
 #include "platform/ui/button.h"
-#include "tests/dressup/player.h"
+#include "tests/support/dressup_player.h"
 
 namespace dressup_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
-#include "tests/feeding/feeding_player.h"
+#include "tests/support/feeding_player.h"
 #include "tests/support/game.h"
 
 namespace feeding {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "app/shared_state.h"
-#include "tests/firstaid/player.h"
+#include "tests/support/firstaid_player.h"
 
 namespace firstaid_test {
 namespace {

@@ -31,6 +31,7 @@ replay::Options Game::defaults() {
 Game::Game(replay::Options options) : host_(std::make_unique<replay::Host>(std::move(options), out_)) {
   std::string error;
   EXPECT_TRUE(host_->open(error)) << error;
+  errorsSeen_ = host_->errors();
 }
 
 Game::~Game() = default;
@@ -38,8 +39,16 @@ Game::~Game() = default;
 void Game::run(const std::string& script) {
   std::istringstream in(script);
   for (std::string line; std::getline(in, line);) {
+    if (echo_) echo_(line);
     std::string error;
-    ASSERT_TRUE(host_->command(line, error)) << line << ": " << error;
+    const bool ran = host_->command(line, error);
+    if (const int now = host_->errors(); now > errorsSeen_) {
+      const std::vector<std::string> all = errors();
+      const std::size_t fresh = std::min(all.size(), std::size_t(now - errorsSeen_));
+      for (std::size_t i = all.size() - fresh; i < all.size(); ++i) errorsOn_.push_back({all[i], sceneClass()});
+      errorsSeen_ = now;
+    }
+    ASSERT_TRUE(ran) << line << ": " << error;
   }
 }
 

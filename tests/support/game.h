@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,8 @@ class Game {
 
   // Runs script lines (several separated by newlines); fails the test at a bad command.
   void run(const std::string& script);
+  // Every command line from now on is also handed here before it runs, so that a crash leaves the script.
+  void echo(std::function<void(const std::string&)> to) { echo_ = std::move(to); }
   void wait(float seconds);
   void tap(sv::Vec2 at);
   void down(sv::Vec2 at);
@@ -39,6 +42,11 @@ class Game {
   std::vector<std::vector<std::string>> lines(const std::string& kind) const;
   // `error` lines, which a finished activity must not have.
   std::vector<std::string> errors() const;
+  // Every error line since the start, with the scene that ran when the command that caused it was done.
+  struct ErrorOn {
+    std::string text, scene;
+  };
+  const std::vector<ErrorOn>& errorsOn() const { return errorsOn_; }
   void clearOutput();
 
   sv::Scene* scene() const { return sv::director().runningScene(); }
@@ -64,6 +72,9 @@ class Game {
   std::ostringstream out_;
   mutable std::string text_;
   std::unique_ptr<replay::Host> host_;
+  std::function<void(const std::string&)> echo_;
+  std::vector<ErrorOn> errorsOn_;
+  int errorsSeen_ = 0;
 };
 
 // A seeded burst of what a small child does to a screen: taps, drags, drags let go half way, drags that the

@@ -26,9 +26,13 @@ class BathPlayer {
   HintEnd hintEnd = HintEnd::kFrom;
 
   // Plays until the finale has run; false (with a test failure) when the scene gets stuck.
-  bool finish();
+  bool playToFinale();
   // Then taps the next button once it has arrived.
   void pressNext();
+  // Both: true once the ad-loading screen runs.
+  bool finish();
+  // One step of the bath from wherever it stands, with the waits before it; false when the scene got stuck.
+  bool step();
 
   // Seconds from the step before to the moment each node armed, by name ("mop", "shower 2", ...).
   std::map<std::string, double> armedAfter;
@@ -40,7 +44,6 @@ class BathPlayer {
   using ToolState = sv::bath_view::ToolState;
 
   bool waitUntil(const std::function<bool()>& ready, const std::string& what, double timeout = 20);
-  bool playOneStep();
   bool showerStep(sv::bath_view::ShowerState armed, const std::string& name);
   void calm();
   // Follows the hint: picks the tool up at the arrow's tip, carries it to where the arrow then shows and rubs there

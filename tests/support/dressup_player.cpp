@@ -1,4 +1,4 @@
-#include "tests/dressup/player.h"
+#include "tests/support/dressup_player.h"
 
 #include <cmath>
 

@@ -21,12 +21,19 @@ class Player {
   // Finishes whatever round runs, from wherever it stands; true once no round runs.
   bool finishRound();
   bool idle() const;
+  // One touch or one short wait of the running round, or the tap that starts the next food's round.
+  void step();
+  // Finishes the running round, plays one more and taps the next button; true once the ad-loading screen runs.
+  bool finish();
   // Turn off the early releases (for tests that count touches).
   void setLetGoEarly(bool early) { letGoEarly_ = early; }
 
  private:
   // One touch or one short wait; the running round decides which.
-  void step();
+  void stepRound();
+  // Which food's round runs: the thumb that started it, or the food at the cub.
+  void findRunningFood();
+  const sv::Sprite* thumb(sv::Food food) const;
   bool stepCleaning();
   void stepApple();
   void stepBanana();

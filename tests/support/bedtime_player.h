@@ -23,6 +23,8 @@ class Player {
   bool playTurn(int tool, bool letGoFirst);
   // From wherever the scene stands to the ad-loading screen, by the armed thumbs and then the next button.
   bool finish(bool letGoFirst = false);
+  // One move from wherever the scene stands: the armed tool along the hint, the arrived next button, or a wait.
+  void step();
 
  private:
   support::Game& game_;

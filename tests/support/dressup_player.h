@@ -29,11 +29,12 @@ class Player {
   }
 
   dressup* scene() const { return game_.layer<dressup>(); }
+  // One tap or drag from wherever the scene stands, or a short wait while it waits for the scene.
+  void step();
   int lockedTries() const { return lockedTries_; }
   int secondPageChoices() const { return secondPageChoices_; }
 
  private:
-  void step();
   void chooseIn(dressup& s, dressup::Category c);
   // The open category's item on the page shown, free or locked as asked; 0 when there is none.
   int itemOnPage(dressup& s, bool locked) const;

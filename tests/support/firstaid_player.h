@@ -29,10 +29,11 @@ class Player {
   int hintsFollowed() const { return hintsFollowed_; }
 
   first_aid_kit_view* scene() const { return game_.layer<first_aid_kit_view>(); }
+  // One tap or drag from wherever the scene stands, or a short wait while it waits for the scene.
+  void step();
 
  private:
   using Done = std::function<bool()>;
-  void step();
   bool stepBin(first_aid_kit_view& s);
   bool stepTreatment(first_aid_kit_view& s);
   bool stepFinish(first_aid_kit_view& s);

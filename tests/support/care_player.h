@@ -19,6 +19,8 @@ class CarePlayer {
   bool playUntil(sv::CareStep step, bool toolReady = true);
   // Plays to the end, waits for the finale and taps the next button; true once the ad-loading screen runs.
   bool finish();
+  // The player's next move from wherever the scene stands, or a short wait while it waits for the scene.
+  void step();
 
   sv::Care_view* care() const { return game_.layer<sv::Care_view>(); }
   // One touch: down, moves along the line over the given time, and up unless told to stay.

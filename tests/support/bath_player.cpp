@@ -1,4 +1,4 @@
-#include "tests/bath/bath_player.h"
+#include "tests/support/bath_player.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ bool BathPlayer::showerStep(sv::bath_view::ShowerState armed, const std::string&
   return true;
 }
 
-bool BathPlayer::playOneStep() {
+bool BathPlayer::step() {
   bath_view* s = scene();
   calm();
   // A tool left in hand by a touch that went elsewhere goes home with the next lift.
@@ -224,14 +224,14 @@ bool BathPlayer::playOneStep() {
   return true;
 }
 
-bool BathPlayer::finish() {
+bool BathPlayer::playToFinale() {
   for (int steps = 0; steps < 200; ++steps) {
     if (!scene()) {
       ADD_FAILURE() << "the bath is no longer running";
       return false;
     }
     if (scene()->babyState() == Baby::kCelebrating) return true;
-    if (!playOneStep()) return false;
+    if (!step()) return false;
   }
   ADD_FAILURE() << "the bath did not end";
   return false;
@@ -243,6 +243,12 @@ void BathPlayer::pressNext() {
   ASSERT_TRUE(waitUntil([&] { return next->position() == arrival; }, "the next button", 3));
   game_.tap(centre(next));
   game_.wait(0.1f);
+}
+
+bool BathPlayer::finish() {
+  if (!playToFinale()) return false;
+  pressNext();
+  return game_.sceneClass() == "Loading_AD";
 }
 
 }  // namespace bath_test

@@ -1,4 +1,4 @@
-#include "tests/firstaid/player.h"
+#include "tests/support/firstaid_player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tests/care/care_player.h"
+#include "tests/support/care_player.h"
 
 #include <cmath>
 
@@ -135,6 +135,14 @@ std::function<void()> CarePlayer::next() {
       return {};
   }
   return {};
+}
+
+void CarePlayer::step() {
+  if (const auto move = next()) {
+    move();
+  } else {
+    game_.wait(kPatience);
+  }
 }
 
 bool CarePlayer::playUntil(CareStep step, bool toolReady) {

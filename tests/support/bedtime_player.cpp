@@ -1,4 +1,4 @@
-#include "tests/bedtime/player.h"
+#include "tests/support/bedtime_player.h"
 
 #include "platform/scene/sprite.h"
 
@@ -44,6 +44,20 @@ bool Player::playTurn(int tool, bool letGoFirst) {
   }
   followHint(tool);
   return scene()->used(tool);
+}
+
+void Player::step() {
+  Sleeping_View* view = scene();
+  const int tool = view->turn();
+  if (tool <= Sleeping_View::kTools && !view->used(tool) &&
+      view->thumb(tool)->opacity() == std::uint8_t(ThumbState::kArmed))
+    return followHint(tool);
+  const sv::Sprite* next = view->frame().nextButton();
+  if (tool > Sleeping_View::kTools && next->position() == view->frame().nextArrival()) {
+    game_.tap(game_.centre(next));
+    return;
+  }
+  game_.wait(kStep);
 }
 
 bool Player::finish(bool letGoFirst) {

@@ -1,4 +1,4 @@
-#include "tests/feeding/feeding_player.h"
+#include "tests/support/feeding_player.h"
 
 #include <gtest/gtest.h>
 
@@ -49,31 +49,54 @@ bool Player::idle() const {
   return true;
 }
 
+const sv::Sprite* Player::thumb(Food food) const {
+  const sv::EatingScene* s = scene();
+  const sv::Sprite* thumbs[] = {s->appleThumb, s->milkThumb, s->bananaThumb, s->iceCreamThumb, s->cornflakesThumb};
+  return thumbs[static_cast<int>(food)];
+}
+
 void Player::playRound(Food food, int flavour) {
   food_ = food;
   flavour_ = flavour;
   for (int i = 0; i < 100 && !idle(); ++i) pause();
   ASSERT_TRUE(idle()) << "a round still runs";
-  sv::EatingScene* s = scene();
-  const sv::Sprite* thumbs[] = {s->appleThumb, s->milkThumb, s->bananaThumb, s->iceCreamThumb, s->cornflakesThumb};
-  const sv::Sprite* thumb = thumbs[static_cast<int>(food)];
-  game_.tap(centre(thumb));
-  ASSERT_TRUE(is(thumb, Held::kInHand)) << "the thumb did not start a round";
+  game_.tap(centre(thumb(food)));
+  ASSERT_TRUE(is(thumb(food), Held::kInHand)) << "the thumb did not start a round";
   ASSERT_TRUE(finishRound());
 }
 
-bool Player::finishRound() {
-  sv::EatingScene* s = scene();
-  if (!s) return false;
-  // Which food runs: the thumb that started the round, or the food at the cub.
-  const sv::Sprite* thumbs[] = {s->appleThumb, s->milkThumb, s->bananaThumb, s->iceCreamThumb, s->cornflakesThumb};
+void Player::findRunningFood() {
   for (int k = 0; k < 5; ++k)
-    if (is(thumbs[k], Held::kInHand) || s->foodOffered[k] != 0) food_ = static_cast<Food>(k);
-  for (int i = 0; i < 400 && !idle(); ++i) step();
+    if (is(thumb(Food(k)), Held::kInHand) || scene()->foodOffered[k] != 0) food_ = static_cast<Food>(k);
+}
+
+bool Player::finishRound() {
+  if (!scene()) return false;
+  findRunningFood();
+  for (int i = 0; i < 400 && !idle(); ++i) stepRound();
   return idle();
 }
 
 void Player::step() {
+  if (!idle()) {
+    findRunningFood();
+    return stepRound();
+  }
+  // The foods in turn, each round from its own thumb.
+  food_ = static_cast<Food>((static_cast<int>(food_) + 1) % 5);
+  game_.tap(centre(thumb(food_)));
+}
+
+bool Player::finish() {
+  if (!finishRound()) return false;
+  playRound(Food::kApple);
+  if (!idle()) return false;
+  game_.tap(centre(scene()->frame().nextButton()));
+  game_.wait(0.1f);
+  return game_.sceneClass() == "Loading_AD";
+}
+
+void Player::stepRound() {
   sv::EatingScene* s = scene();
   if (stepCleaning()) return;
   for (int flag : s->foodOffered) {
