@@ -40,12 +40,13 @@ void Game::run(const std::string& script) {
   std::istringstream in(script);
   for (std::string line; std::getline(in, line);) {
     if (echo_) echo_(line);
+    const std::string before = sceneClass();
     std::string error;
     const bool ran = host_->command(line, error);
     if (const int now = host_->errors(); now > errorsSeen_) {
       const std::vector<std::string> all = errors();
       const std::size_t fresh = std::min(all.size(), std::size_t(now - errorsSeen_));
-      for (std::size_t i = all.size() - fresh; i < all.size(); ++i) errorsOn_.push_back({all[i], sceneClass()});
+      for (std::size_t i = all.size() - fresh; i < all.size(); ++i) errorsOn_.push_back({all[i], before, sceneClass()});
       errorsSeen_ = now;
     }
     ASSERT_TRUE(ran) << line << ": " << error;

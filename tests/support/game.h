@@ -42,9 +42,9 @@ class Game {
   std::vector<std::vector<std::string>> lines(const std::string& kind) const;
   // `error` lines, which a finished activity must not have.
   std::vector<std::string> errors() const;
-  // Every error line since the start, with the scene that ran when the command that caused it was done.
+  // Every error line since the start, with the scenes that ran before and after the command that caused it.
   struct ErrorOn {
-    std::string text, scene;
+    std::string text, before, after;
   };
   const std::vector<ErrorOn>& errorsOn() const { return errorsOn_; }
   void clearOutput();

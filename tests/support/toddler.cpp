@@ -70,9 +70,9 @@ constexpr std::string_view kShellScreens[] = {
     "UnLockNewLevelScreen", "Exit_PopUp_Ad_View", "Loading_AD",        "LevelScreen",
 };
 
-// A shell screen or an activity of the list.
+// A shell screen or an activity of the list, or none yet (the launch).
 bool ours(std::string_view scene) {
-  if (std::ranges::find(kShellScreens, scene) != std::end(kShellScreens)) return true;
+  if (scene.empty() || std::ranges::find(kShellScreens, scene) != std::end(kShellScreens)) return true;
   return std::ranges::any_of(activities(), [&](const Activity& a) { return a.scene == scene; });
 }
 
@@ -418,7 +418,8 @@ std::vector<std::string> finishAfter(Game& game, const Activity& activity) {
   }
   std::set<std::string> seen;
   for (const Game::ErrorOn& e : game.errorsOn())
-    if (ours(e.scene) && seen.insert(e.text).second) faults.push_back("error: " + e.text + " (on " + e.scene + ")");
+    if (ours(e.before) && ours(e.after) && seen.insert(e.text).second)
+      faults.push_back("error: " + e.text + " (on " + e.after + ")");
   return faults;
 }
 
