@@ -16,6 +16,8 @@ constexpr float kSlide = 1;  // every slide in or out takes a second
 constexpr Vec2 kShowerDown{374, 934}, kShowerAway{374, 1300};
 constexpr Vec2 kSpongeRest{406, 101};
 constexpr Vec2 kParked{2000, 2000};
+// The cub's hop into the tub and out of it: a big, joyful leap whose top takes its ears briefly past the screen.
+constexpr float kHopHeight = 400;
 
 constexpr Rect kGelTarget{581, 477, 5, 5};
 // Two points over the waiting sponge, two over the cub's eyes, two on its body for the towel.
@@ -97,7 +99,7 @@ void bath_view::jumpIntoTub() {
                               walkingBaby->addAnimation(1, "Stand", true);
                             }),
                             delay(3), sv::hide()));
-  walkingBaby->run(jumpTo(1, {362, 307}, 400, 1));
+  walkingBaby->run(jumpTo(1, {362, 307}, kHopHeight, 1));
   walkingBaby->run(after(0.5f, call([this] { walkingBaby->setLocalZ(frontTub->localZ() - 1); })));
   // The cub in the tub takes over where the jumping one lands, behind the tub's front.
   tubBaby->run(sequence(delay(3), call([this] { tubBaby->setLocalZ(frontTub->localZ() - 1); }), sv::show()));
@@ -331,7 +333,7 @@ void bath_view::liftOut() {
   audio::play("Button_Drop_Sound.mp3");
   moveHint(22);
   waterDrops->show();
-  walkingBaby->run(jumpTo(1, {363, 83}, 400, 1));
+  walkingBaby->run(jumpTo(1, {363, 83}, kHopHeight, 1));
   walkingBaby->run(after(0.5f, call([this] { walkingBaby->setLocalZ(frontTub->localZ() + 1); })));
   progressIn(1.5f);
   slideIn(towelThumb, {681, 94}, 1.5f, Tool::kTowel);

@@ -16,6 +16,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 // The effect player's voices come first and form one group; the engine's sounds take the voices after them.
 constexpr int kEffectVoices = 8;
+constexpr int kStopFadeMs = 15;
 constexpr int kEffectGroup = 1;
 constexpr int kFirstSoundVoices = 16;
 
@@ -132,7 +133,13 @@ void Mixer::resume(Voice voice) {
 
 void Mixer::halt(Voice voice) {
   if (!valid(voice)) return;
-  Mix_HaltChannel(voice);
+  // A sound cut dead in mid-wave clicks: a playing one fades out over a few milliseconds instead, and its voice
+  // stays busy until then. A paused one is silent already.
+  if (Mix_Paused(voice)) {
+    Mix_HaltChannel(voice);
+  } else {
+    Mix_FadeOutChannel(voice, kStopFadeMs);
+  }
   release(voice);
 }
 

@@ -20,17 +20,8 @@ constexpr sv::Vec2 kNowhere{120, 720};
 constexpr sv::Vec2 kFoam{362, 593};
 // The arrow, turned 150 degrees, points down and to the right; what it shows lies about this far past its tip.
 constexpr sv::Vec2 kPastTheTip{27.5f, -47.6f};
-// The goggles held so that their lenses lie on the eyes of the cub in the tub (the hint points at its head).
-constexpr sv::Vec2 kGogglesOnEyes{362, 600};
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
-
-// The middle of the part of the node's box that is on screen, where a finger can reach it.
-sv::Vec2 onScreen(const sv::Node* node) {
-  const sv::Rect box = node->worldBox();
-  const float top = std::min(box.maxY(), 1023.0f), bottom = std::max(box.minY(), 0.0f);
-  return {box.midX(), (top + bottom) / 2};
-}
 
 }  // namespace
 
@@ -50,12 +41,6 @@ bool BathPlayer::waitUntil(const std::function<bool()>& ready, const std::string
     game_.wait(float(kFrame));
   }
   return true;
-}
-
-void BathPlayer::tapNode(const sv::Node* node) {
-  game_.down(onScreen(node));
-  noteStep();
-  game_.up();
 }
 
 void BathPlayer::calm() {
@@ -94,21 +79,35 @@ void BathPlayer::letGoShort(Tool tool) {
   letGo_[tool] = true;
 }
 
-sv::Vec2 BathPlayer::hinted() const { return scene()->hintFrom + kPastTheTip; }
+sv::Vec2 BathPlayer::hintTip() const { return hintEnd == HintEnd::kFrom ? scene()->hintFrom : scene()->hintTo; }
 
-bool BathPlayer::useTool(Tool tool, const std::function<sv::Vec2()>& aim, sv::Vec2 rub,
-                         const std::function<bool()>& done, const std::string& name) {
+sv::Vec2 BathPlayer::pointedAt() const { return scene()->hintFrom + kPastTheTip; }
+
+void BathPlayer::tapPointed() {
+  game_.down(pointedAt());
+  noteStep();
+  game_.up();
+}
+
+bool BathPlayer::useTool(Tool tool, sv::Vec2 rub, const std::function<bool()>& done, const std::string& name) {
   bath_view* s = scene();
   if (done()) return true;
   if (letGoEarly && !letGo_[tool]) letGoShort(tool);
-  const sv::Vec2 from = centre(s->toolThumb(tool));
+  const sv::Vec2 from = hintTip();
   game_.down(from);
   if (s->toolState(tool) != ToolState::kInHand) {
-    ADD_FAILURE() << name << " was not picked up at " << from.x << ", " << from.y;
+    ADD_FAILURE() << name << " was not picked up at the hint's tip " << from.x << ", " << from.y;
     return false;
   }
-  const sv::Vec2 a = aim() - rub, b = aim() + rub;
-  for (int i = 1; i <= 20 && !done(); ++i) game_.move(from + (a - from) * (float(i) / 20));
+  // The pick-up has moved the arrow on to the tool's target.
+  const sv::Vec2 to = hintTip();
+  for (int i = 1; i <= 20 && !done(); ++i) game_.move(from + (to - from) * (float(i) / 20));
+  if (!done() && rub == sv::Vec2{}) {
+    ADD_FAILURE() << name << " carried to the hint's tip " << to.x << ", " << to.y << " did nothing";
+    game_.up();
+    return false;
+  }
+  const sv::Vec2 a = to - rub, b = to + rub;
   for (int i = 0; i < 2000 && !done(); ++i) game_.move(i % 2 ? a : b);
   if (done()) noteStep();
   game_.up();
@@ -126,7 +125,7 @@ bool BathPlayer::showerStep(sv::bath_view::ShowerState armed, const std::string&
       name);
   if (!ready) return false;
   noteArmed(name);
-  if (s->showerState() == armed) tapNode(s->shower);
+  if (s->showerState() == armed) tapPointed();
   pesterMoving(s->shower);
   return true;
 }
@@ -152,13 +151,13 @@ bool BathPlayer::playOneStep() {
   };
 
   if (s->tapState() == bath_view::TapState::kOff) {
-    tapNode(s->tapKnob);
+    tapPointed();
     return true;
   }
   if (s->babyState() == Baby::kWalkingIn || s->babyState() == Baby::kStanding) {
     if (!waitUntil([s] { return s->babyState() != Baby::kWalkingIn; }, "the cub to stand")) return false;
     noteArmed("cub");
-    if (s->babyState() == Baby::kStanding) tapNode(s->walkingBaby);
+    if (s->babyState() == Baby::kStanding) tapPointed();
     return true;
   }
   if (!done(Tool::kMop)) {
@@ -166,39 +165,39 @@ bool BathPlayer::playOneStep() {
     noteArmed(s->puddlesDry() == 0 ? "mop" : "mop 2");
     const int dry = s->puddlesDry();
     return useTool(
-        Tool::kMop, [this] { return hinted(); }, {40, 0}, [s, dry] { return s->puddlesDry() > dry; }, "the mop");
+        Tool::kMop, {40, 0}, [s, dry] { return s->puddlesDry() > dry; }, "the mop");
   }
   if (!done(Tool::kGel)) {
     if (!waitArmed(Tool::kGel, "the bubble gel")) return false;
     noteArmed("gel");
     return useTool(
-        Tool::kGel, [this] { return hinted(); }, {}, [&] { return done(Tool::kGel); }, "the bubble gel");
+        Tool::kGel, {}, [&] { return done(Tool::kGel); }, "the bubble gel");
   }
   if (s->showerState() < Shower::kUsedFirst) return showerStep(Shower::kArmedFirst, "shower 1");
   if (!done(Tool::kSoap)) {
     if (!waitArmed(Tool::kSoap, "the soap")) return false;
     noteArmed("soap");
     return useTool(
-        Tool::kSoap, [this] { return hinted(); }, {40, 0}, [&] { return done(Tool::kSoap); }, "the soap");
+        Tool::kSoap, {40, 0}, [&] { return done(Tool::kSoap); }, "the soap");
   }
   if (s->showerState() < Shower::kUsedSecond) return showerStep(Shower::kArmedSecond, "shower 2");
   if (!done(Tool::kShampoo)) {
     if (!waitArmed(Tool::kShampoo, "the shampoo")) return false;
     noteArmed("shampoo");
     return useTool(
-        Tool::kShampoo, [this] { return hinted(); }, {}, [&] { return done(Tool::kShampoo); }, "the shampoo");
+        Tool::kShampoo, {}, [&] { return done(Tool::kShampoo); }, "the shampoo");
   }
   if (!done(Tool::kSponge)) {
     if (!waitArmed(Tool::kSponge, "the sponge")) return false;
     noteArmed("sponge");
     return useTool(
-        Tool::kSponge, [this] { return hinted(); }, {40, 0}, [&] { return done(Tool::kSponge); }, "the sponge");
+        Tool::kSponge, {40, 0}, [&] { return done(Tool::kSponge); }, "the sponge");
   }
   if (!done(Tool::kGoggles)) {
     if (!waitArmed(Tool::kGoggles, "the goggles")) return false;
     noteArmed("goggles");
     return useTool(
-        Tool::kGoggles, [] { return kGogglesOnEyes; }, {}, [&] { return done(Tool::kGoggles); }, "the goggles");
+        Tool::kGoggles, {}, [&] { return done(Tool::kGoggles); }, "the goggles");
   }
   if (s->showerState() < Shower::kUsedThird) return showerStep(Shower::kArmedThird, "shower 3");
   if (s->babyState() == Baby::kInTub || s->babyState() == Baby::kReadyToLift) {
@@ -212,16 +211,16 @@ bool BathPlayer::playOneStep() {
     noteArmed("cub ready");
     if (!waitUntil([&] { return s->hintArrow->isVisible(); }, "the arrow over the cub")) return false;
     noteArmed("arrow over the cub");
-    tapNode(s->walkingBaby);
+    tapPointed();
     return true;
   }
   if (!done(Tool::kTowel)) {
     if (!waitArmed(Tool::kTowel, "the towel")) return false;
     noteArmed("towel");
     return useTool(
-        Tool::kTowel, [this] { return hinted(); }, {10, 0}, [&] { return done(Tool::kTowel); }, "the towel");
+        Tool::kTowel, {10, 0}, [&] { return done(Tool::kTowel); }, "the towel");
   }
-  tapNode(s->finaleHitAreas[0]);
+  tapPointed();
   return true;
 }
 

@@ -21,6 +21,9 @@ class BathPlayer {
   bool letGoEarly = false;
   // Taps and drags at every moving thumb and at the shower while they slide, before their step may be played.
   bool pester = false;
+  // The arrow hops between two places; a drag follows it from the one end or the other.
+  enum class HintEnd { kFrom, kTo };
+  HintEnd hintEnd = HintEnd::kFrom;
 
   // Plays until the finale has run; false (with a test failure) when the scene gets stuck.
   bool finish();
@@ -40,13 +43,14 @@ class BathPlayer {
   bool playOneStep();
   bool showerStep(sv::bath_view::ShowerState armed, const std::string& name);
   void calm();
-  void tapNode(const sv::Node* node);
-  // Picks the tool up and moves it to where aim() says once it is in hand, rubbing to and fro by `rub` until done()
-  // holds.
-  bool useTool(Tool tool, const std::function<sv::Vec2()>& aim, sv::Vec2 rub, const std::function<bool()>& done,
-               const std::string& name);
-  // Where the hint arrow points: a little beyond its tip, the way it is turned.
-  sv::Vec2 hinted() const;
+  // Follows the hint: picks the tool up at the arrow's tip, carries it to where the arrow then shows and rubs there
+  // to and fro by `rub` until done() holds.
+  bool useTool(Tool tool, sv::Vec2 rub, const std::function<bool()>& done, const std::string& name);
+  // The arrow's tip, at the end of its hop that the player follows.
+  sv::Vec2 hintTip() const;
+  // What a tap on the arrow's object hits: a little beyond its tip, the way it is turned.
+  sv::Vec2 pointedAt() const;
+  void tapPointed();
   void letGoShort(Tool tool);
   void pesterMoving(const sv::Node* node);
   void noteStep();

@@ -30,11 +30,12 @@ void expectNoErrors(const support::Game& game) {
   for (const std::string& error : game.errors()) ADD_FAILURE() << error;
 }
 
-TEST(Bath, PlaysThroughByTouchAloneLettingEachToolGoEarlyOnce) {
+TEST(Bath, PlaysThroughFollowingTheHintsLettingEachToolGoEarlyOnce) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
   BathPlayer player(game);
   player.letGoEarly = true;
+  player.hintEnd = BathPlayer::HintEnd::kTo;  // the other tests follow the arrow's first place
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(plays(game, "Claping.mp3"), 1);
   EXPECT_EQ(plays(game, "cheer.mp3"), 1);

@@ -9,7 +9,6 @@
 #include "app/shared_state.h"
 #include "platform/ui/button.h"
 #include "tests/dressup/player.h"
-#include "tests/dressup/stand_ins.h"
 
 namespace dressup_test {
 namespace {
@@ -19,7 +18,6 @@ using sv::Vec2;
 
 replay::Options options(const std::string& store = {}) {
   replay::Options o = support::Game::defaults();
-  o.assets = assetsWithStandIns();
   o.store = store;
   return o;
 }
@@ -56,6 +54,12 @@ class DressUp : public ::testing::Test {
     return value;
   }
 
+  // Every picture, particle list and sound the scene asks for is a real one.
+  void expectNoErrors() {
+    const auto errors = game.errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+
   support::Game game;
 };
 
@@ -65,10 +69,7 @@ TEST_F(DressUp, PlaysThroughWithoutVideos) {
   EXPECT_EQ(sv::LEVELNO, 7);
   EXPECT_EQ(player.secondPageChoices(), 1);
   EXPECT_EQ(player.lockedTries(), 0);
-  if (picturesBuilt()) {
-    const auto errors = game.errors();
-    EXPECT_TRUE(errors.empty()) << errors.front();
-  }
+  expectNoErrors();
 }
 
 // With a video loaded every category is locked beyond its first two items, and the free ones still finish it.
@@ -79,6 +80,7 @@ TEST_F(DressUp, PlaysThroughPastTheLocks) {
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(player.lockedTries(), 1);
   EXPECT_EQ(player.secondPageChoices(), 0);
+  expectNoErrors();
 }
 
 class DressUpAfterRandomTouches : public DressUp, public ::testing::WithParamInterface<unsigned> {};
@@ -90,6 +92,7 @@ TEST_P(DressUpAfterRandomTouches, StillPlaysThrough) {
   support::randomTouches(game, GetParam(), 150, {0, 0, 768, 900});
   Player player(game);
   EXPECT_TRUE(player.finish()) << "seed " << GetParam();
+  expectNoErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DressUpAfterRandomTouches, ::testing::Values(1u, 2u, 3u));

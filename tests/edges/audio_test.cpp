@@ -1,5 +1,6 @@
 #include "platform/audio/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -128,6 +129,8 @@ TEST_F(Audio, ALoopLoopsWhilePlayingOrPausedUntilStopped) {
   const audio::SoundId other = audio::play("tune.wav", true);
   audio::stopAll();
   EXPECT_FALSE(audio::isLooping(other));
+  // The mixer lets stopped voices fade out over a few milliseconds rather than click.
+  for (int waited = 0; Mix_Playing(-1) > 0 && waited < 500; waited += 10) SDL_Delay(10);
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 

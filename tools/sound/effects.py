@@ -6,8 +6,8 @@ major-key chime. A loop's recipe renders a little past its length; the finishing
 
 import numpy as np
 
-from dsp import (RATE, bandpass, burst, curve, decay, harmonics, highpass, lowpass, mix, noise, pink, place,
-                 resonator, samples, sine, sweep_filter, timeline)
+from dsp import (RATE, bandpass, curve, decay, harmonics, highpass, lowpass, noise, pink, place, resonator, samples,
+                 sine, sweep_filter, timeline)
 
 F5 = 698.46  # the chimes are in F major, the key of the music
 
@@ -78,12 +78,12 @@ def chime(p, r, seconds):
 
 
 def beeps(p, r, seconds):
-    """An electronic thermometer: short pure beeps, `period` apart."""
+    """An electronic thermometer: short pure beeps, `period` apart, the first `offset` into the clip."""
     n, out = samples(seconds), np.zeros(samples(seconds))
     period, length = p("period", 0.25), p("length", 0.12)
     one = sine(p("pitch", 2100), length) * np.sin(np.linspace(0, np.pi, samples(length))) ** 0.3
     for k in range(int(round(seconds / period))):
-        out += place(n, one, k * period)
+        out += place(n, one, p("offset", 0) + k * period)
     return out
 
 
@@ -202,20 +202,36 @@ def crinkle(p, r, seconds):
     return x
 
 
-def claps(p, r, seconds):
-    """Clapping: each clap a bright noise snap; many hands for applause, or a few in time."""
-    n, out = samples(seconds), np.zeros(samples(seconds))
-    one = lambda: bandpass(noise(r, 0.05), r.uniform(900, 1400), 3500) * decay(0.05, 0.008, 0.0005)  # noqa: E731
-    hands, period = int(p("hands", 1)), p("period", 0.45)
-    for hand in range(hands):
-        at = r.uniform(0, period) if hands > 1 else 0
-        while at < seconds - p("tail", 0.6) * (hands > 1):
-            out += place(n, one() * r.uniform(0.5, 1), at)
-            at += period * r.uniform(0.85, 1.15) if hands > 1 else period
-    if hands > 1:
-        out *= curve([(0, 0.3), (0.3, 1), (seconds * 0.6, 1), (seconds, 0)], seconds)
-    return out
+def one_clap(r):
+    """A clap: a bright snap of noise with the ring of the cupped hands in it."""
+    hands = r.uniform(900, 1400)
+    snap = bandpass(noise(r, 0.05), hands, 3500) * decay(0.05, 0.008, 0.0005)
+    return snap + 0.4 * resonator(snap, hands * 1.2, 6)
 
+
+def applause(r, seconds, hands, period):
+    """Many hands, each at its own pace. Near the end they stop one by one; the last claps just before the end."""
+    n, out = samples(seconds), np.zeros(samples(seconds))
+    for hand in range(hands):
+        stop = seconds - 0.07 - (r.uniform(0, 0.8) if hand else 0)
+        pace = period * r.uniform(0.85, 1.15)
+        at = r.uniform(0, pace)
+        while at < stop:
+            out += place(n, one_clap(r) * r.uniform(0.5, 1), at)
+            at += pace * r.uniform(0.92, 1.08)
+    return out * curve([(0, 0.4), (0.25, 1), (seconds, 0.8)], seconds)
+
+
+def claps(p, r, seconds):
+    """Clapping: applause of many hands to the end of the clip, or one pair of hands clapping in time."""
+    hands, period = int(p("hands", 1)), p("period", 0.45)
+    if hands > 1:
+        return applause(r, seconds, hands, period)
+    n, out, at = samples(seconds), np.zeros(samples(seconds)), 0.0
+    while at < seconds - 0.05:
+        out += place(n, one_clap(r), at)
+        at += period
+    return out
 
 def squelch(p, r, seconds):
     """Soft and wet: cream, a splat of food, a diaper patted on. A low noise burst through a falling resonance."""
@@ -227,9 +243,13 @@ def squelch(p, r, seconds):
 
 
 def hiss(p, r, seconds):
-    """A spray can: steady high hiss with a slight flutter of the nozzle."""
+    """A spray can: a high hiss with a slight flutter of the nozzle."""
     x = highpass(noise(r, seconds), p("low", 3000)) * (1 + 0.15 * lowpass(noise(r, seconds), 20))
-    return lowpass(x, p("high", 12000))
+    x = lowpass(x, p("high", 12000))
+    end = p("puff", 0)
+    if end:  # one press of the nozzle, ending at `puff` s: a loop that is stopped there ends on its own breath
+        x *= curve([(0, 0.12), (0.04, 1), (end - 0.22, 0.9), (end - 0.02, 0.12), (seconds, 0.12)], seconds)
+    return x
 
 
 def puffs(p, r, seconds):

@@ -29,7 +29,8 @@ def render(path, tmp):
     effects = ["pitch", "%d" % cents, "tempo", "-s", "%.3f" % tempo]
     effects += ["bass", "+3", "220", "equalizer", "3000", "1.2q", "+3", "treble", "+2", "7000"]
     effects += ["reverb", "10", "50", "25", "100", "0", "-3"]
-    done = subprocess.run(["sox", str(raw), "-r", "44100", str(shaped)] + effects, capture_output=True, text=True)
+    # -R: sox dithers with a fresh random seed each run unless told to repeat itself; the same line, the same bytes
+    done = subprocess.run(["sox", "-R", str(raw), "-r", "44100", str(shaped)] + effects, capture_output=True, text=True)
     if done.returncode != 0:
         raise SoundError("%s: sox failed: %s" % (path, done.stderr.strip()))
     return read_wav(shaped)
