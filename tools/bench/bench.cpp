@@ -51,7 +51,7 @@ void Probe::timeEvery(int every) {
     if (every_ != 1 || !scene || scene->className() != watched_) return;
     if (awaitingFirst_) firstFrame_ = cost.updateMs + cost.drawMs;
     awaitingFirst_ = false;
-    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls});
+    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, game_.time()});
   });
 }
 
@@ -88,7 +88,7 @@ Busiest busiest(const std::vector<Probe::Frame>& frames) {
       calls = std::max(calls, frames[i].calls);
     }
     const double t = median(total);
-    if (t > b.frameMs) b.frameMs = t, b.calls = calls;
+    if (t > b.frameMs) b.frameMs = t, b.calls = calls, b.time = frames[start].time;
     b.updateMs = std::max(b.updateMs, median(update));
   }
   return b;
@@ -130,6 +130,7 @@ int runRow(const bench::Row& row) {
       out["frame"] = b.frameMs;
       out["update"] = b.updateMs;
       out["calls"] = b.calls;
+      out["at"] = b.time;
       out["kept_frames"] = double(probe.frames().size());
     }
     out["floor"] = bench::median(probe.floors());

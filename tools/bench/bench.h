@@ -33,6 +33,7 @@ class Probe {
   struct Frame {
     double update = 0, draw = 0;
     int calls = 0;
+    double time = 0;  // game time, in seconds
   };
   const std::vector<Frame>& frames() const { return frames_; }
   void clearFrames() { frames_.clear(); }
@@ -59,6 +60,7 @@ class Probe {
 struct Busiest {
   double frameMs = 0, updateMs = 0;
   int calls = 0;
+  double time = 0;  // when that second began, in game time
 };
 Busiest busiest(const std::vector<Probe::Frame>& frames);
 

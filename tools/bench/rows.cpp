@@ -116,10 +116,12 @@ void fiftyExits(Probe& p, Figures& out) {
   p.timeEvery(10);
   game.wait(3);
   const auto exitOnce = [&] {
-    game.tap(Game::centre(game.shown("Level_Screen_Button.png")));
+    const sv::Node* levelButton = game.shown("Level_Screen_Button.png");
+    if (!levelButton) return false;
+    game.tap(Game::centre(levelButton));
     waitFor(game, "Exit_PopUp_Ad_View", 1);
     auto* popup = game.layer<sv::Exit_PopUp_Ad_View>();
-    if (!popup) return false;
+    if (!popup || !popup->tiles() || !popup->tiles()->levelTiles[7]) return false;
     game.wait(0.5f);
     game.tap(Game::centre(popup->tiles()->levelTiles[7]));
     waitFor(game, "RudadAdaroDazivoView", 2);
@@ -184,13 +186,14 @@ void paintHouse(Probe& p, Figures& out) {
   house_test::Player player(game);
   const auto bucketWaiting = [&] {
     const house_making* s = player.scene();
-    return s && s->paintState == house_making::PaintState::kBucketWaiting && s->paintBucket->runningActions() == 0;
+    return s && s->paintState == house_making::PaintState::kBucketWaiting;
   };
-  if (!player.playUntil(bucketWaiting)) {
+  p.timeEvery(0);
+  if (!player.playUntil(bucketWaiting, 300)) {
     out["still_painting"] = 0;
     return;
   }
-  game.wait(1);
+  game.wait(4);  // the bucket slides in
   game.down(Game::centre(player.scene()->paintBucket));
   game.wait(0.5f);
   const Vec2 centre = house::kCheckpointPlaces[0] - house::kProbePaint;

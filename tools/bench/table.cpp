@@ -132,7 +132,7 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
 
   std::cout << std::left << std::setw(26) << "screen" << std::right << std::setw(8) << "frame" << std::setw(8) << "ms"
             << std::setw(7) << "calls" << std::setw(9) << "spread" << std::setw(9) << "undrawn" << std::setw(8)
-            << "open" << std::setw(8) << "MB" << std::setw(8) << "errors" << '\n';
+            << "open" << std::setw(8) << "MB" << std::setw(8) << "errors" << std::setw(8) << "at s" << '\n';
   std::vector<double> frameFloors;
   double worstUndrawn = 0, worstOpen = 0, worstMemory = 0;
   std::string worstScreen;
@@ -155,10 +155,12 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
               << fixed(spread * 100, 0) << "%" << std::setw(9) << fixed(undrawn, 3) << std::setw(8) << fixed(open, 1)
               << std::setw(8) << fixed(memory, 1) << std::setw(8) << fixed(runs.get("errors"), 0) << '\n';
   }
-  std::cout << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors; ms:"
-               " the same in milliseconds; calls: draw calls in that second; spread: of the frame figure across runs;"
-               "\nundrawn: the game's part of a frame alone, at its costliest second; open: the screen's construction"
-               " and first frame drawn; MB: the process at its largest, above a bare GL window\n\n";
+  std::cout
+      << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors; ms:"
+         " the same in milliseconds; calls: draw calls in that second; spread: of the frame figure across runs;"
+         "\nundrawn: the game's part of a frame alone, at its costliest second; open: the screen's construction"
+         " and first frame drawn; MB: the process at its largest, above a bare GL window;\nerrors: error lines; at s:"
+         " the game time at which the costliest second began\n\n";
 
   if (!frameFloors.empty()) {
     std::vector<double> sorted = frameFloors;
