@@ -68,6 +68,7 @@ struct Row {
   std::string name;
   std::string what;  // a line saying what is measured
   std::function<void(Probe&, Figures&)> play;
+  bool screen = true;  // a row of the table, rather than a figure of its own below it
 };
 const std::vector<Row>& rows();
 

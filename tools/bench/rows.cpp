@@ -116,10 +116,11 @@ void fiftyExits(Probe& p, Figures& out) {
   p.timeEvery(10);
   game.wait(3);
   const auto exitOnce = [&] {
-    const sv::Node* levelButton = game.shown("Level_Screen_Button.png");
-    if (!levelButton) return false;
-    game.tap(Game::centre(levelButton));
-    waitFor(game, "Exit_PopUp_Ad_View", 1);
+    // The new garden's top bar may still be arriving: a child taps again.
+    for (int tries = 0; tries < 5 && game.sceneClass() != "Exit_PopUp_Ad_View"; ++tries) {
+      if (const sv::Node* levelButton = game.shown("Level_Screen_Button.png")) game.tap(Game::centre(levelButton));
+      waitFor(game, "Exit_PopUp_Ad_View", 1);
+    }
     auto* popup = game.layer<sv::Exit_PopUp_Ad_View>();
     if (!popup || !popup->tiles() || !popup->tiles()->levelTiles[7]) return false;
     game.wait(0.5f);
@@ -267,10 +268,11 @@ const std::vector<Row>& rows() {
                  g.wait(3);
                }),
       activity("9 Sleeping_View", 9, "Sleeping_View", [](Game& g) { bedtime_test::Player(g).finish(); }),
-      {"feeding half an hour", "memory after the first five rounds and after 30 minutes of rounds", feedHalfAnHour},
-      {"fifty garden exits", "memory before and after fifty exits through the exit popup", fiftyExits},
-      {"canvas painting", "frames at 10 s and after 10 minutes of painting", paintCanvas},
-      {"house painting", "frames at 10 s and after 10 minutes of painting", paintHouse},
+      {"feeding half an hour", "memory after the first five rounds and after 30 minutes of rounds", feedHalfAnHour,
+       false},
+      {"fifty garden exits", "memory before and after fifty exits through the exit popup", fiftyExits, false},
+      {"canvas painting", "frames at 10 s and after 10 minutes of painting", paintCanvas, false},
+      {"house painting", "frames at 10 s and after 10 minutes of painting", paintHouse, false},
   };
   return all;
 }

@@ -137,7 +137,7 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
   double worstUndrawn = 0, worstOpen = 0, worstMemory = 0;
   std::string worstScreen;
   for (const auto& [row, runs] : results) {
-    if (!runs.has("frame")) continue;
+    if (!row->screen || !runs.has("frame")) continue;
     std::vector<double> each;
     for (const auto& f : runs.each)
       if (f.count("frame") && f.at("floor") > 0) each.push_back(f.at("frame") / f.at("floor"));
@@ -153,7 +153,8 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     std::cout << std::left << std::setw(26) << row->name << std::right << std::setw(8) << fixed(frame) << std::setw(8)
               << fixed(runs.get("frame")) << std::setw(7) << fixed(runs.get("calls"), 0) << std::setw(8)
               << fixed(spread * 100, 0) << "%" << std::setw(9) << fixed(undrawn, 3) << std::setw(8) << fixed(open, 1)
-              << std::setw(8) << fixed(memory, 1) << std::setw(8) << fixed(runs.get("errors"), 0) << '\n';
+              << std::setw(8) << fixed(memory, 1) << std::setw(8) << fixed(runs.get("errors"), 0) << std::setw(8)
+              << fixed(runs.get("at"), 1) << '\n';
   }
   std::cout
       << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors; ms:"
