@@ -26,11 +26,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
-    "usage: snorvale-toddler [ACTIVITY...] [--seeds FIRST-LAST] [--moves N] [--jobs N] [--out DIR] [--no-shrink]\n"
+    "usage: snorvale-toddler [ACTIVITY...] [--seeds FIRST-LAST] [--moves N] [--jobs N] [--out DIR] [--no-shrink] [--keep]\n"
     "       snorvale-toddler ACTIVITY --seed N --replay SCRIPT\n"
     "Plays each activity (all of them when none is named) once for every seed: random moves, then the ordinary\n"
     "player, who must reach the next level with no error line. A failing run leaves its script in DIR (toddler/)\n"
-    "as ACTIVITY-SEED.txt, and its smallest failing part as ACTIVITY-SEED-small.txt; --replay repeats one.\n";
+    "as ACTIVITY-SEED.txt, and its smallest failing part as ACTIVITY-SEED-small.txt (--keep keeps every script);\n"
+    "--replay repeats one.\n";
 
 constexpr auto kLongestRun = std::chrono::seconds(180);
 
@@ -41,6 +42,7 @@ struct Options {
   int jobs = 3;
   fs::path out = "toddler";
   bool shrink = true;
+  bool keep = false;
   std::string replay;
 };
 
@@ -88,6 +90,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
       if (o.replay.empty()) return error = "--replay takes a script", std::nullopt;
     } else if (a == "--no-shrink") {
       o.shrink = false;
+    } else if (a == "--keep") {
+      o.keep = true;
     } else if (const support::Activity* activity = support::activityNamed(a)) {
       o.activities.push_back(activity);
     } else {
@@ -276,7 +280,7 @@ int sweep(const Options& o) {
     const auto [job, outcome] = awaitAny(running);
     ++runs[job.activity->name];
     if (outcome.kind == Outcome::Kind::kFinished) {
-      fs::remove(scriptFile(o, *job.activity, job.seed));
+      if (!o.keep) fs::remove(scriptFile(o, *job.activity, job.seed));
       std::cout << job.activity->name << " seed " << job.seed << ": finished\n" << std::flush;
     } else {
       std::cout << job.activity->name << " seed " << job.seed << ": FAILED\n" << outcome.text << std::flush;
