@@ -37,8 +37,23 @@ std::vector<std::string> all() {
 INSTANTIATE_TEST_SUITE_P(Activities, RandomPlayer, testing::ValuesIn(all()),
                          [](const auto& info) { return info.param; });
 
+// What a failing run leaves must repeat it: the same seed and script give the very same game, line for line.
+TEST(RandomRun, ItsScriptRepeatsTheGameExactly) {
+  for (const support::Activity& activity : support::activities()) {
+    constexpr std::uint64_t kSeed = 7;
+    std::vector<std::string> script;
+    support::Game live(support::toddlerOptions(kSeed));
+    live.echo([&](const std::string& line) { script.push_back(line); });
+    support::toddle(live, activity, kSeed, kMoves);
+    support::Game again(support::toddlerOptions(kSeed));
+    for (const std::string& line : script) again.run(line);
+    EXPECT_EQ(again.output(), live.output()) << activity.name;
+  }
+}
+
 TEST(KeptScripts, EachLeavesTheActivityForTheOrdinaryPlayerToFinish) {
   const fs::path folder = fs::path(SNORVALE_SOURCE) / "tests" / "toddler";
+  int kept = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() != ".txt") continue;
     const std::string name = entry.path().stem().string();
@@ -51,7 +66,9 @@ TEST(KeptScripts, EachLeavesTheActivityForTheOrdinaryPlayerToFinish) {
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) game.run(line);
     for (const std::string& fault : support::finishAfter(game, *activity)) ADD_FAILURE() << fault;
+    ++kept;
   }
+  if (kept == 0) GTEST_SKIP() << "no script kept in " << folder;
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include "app/level_tiles.h"
 #include "app/screens/exit_popup.h"
 #include "platform/scene/sprite.h"
+#include "tests/colour/player.h"
+#include "tests/garden/garden_player.h"
+#include "tests/house/player.h"
 #include "tests/support/bath_player.h"
 #include "tests/support/bedtime_player.h"
 #include "tests/support/care_player.h"
-#include "tests/colour/player.h"
 #include "tests/support/dressup_player.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/firstaid_player.h"
-#include "tests/garden/garden_player.h"
-#include "tests/house/player.h"
 #include "tools/bench/bench.h"
 
 namespace bench {

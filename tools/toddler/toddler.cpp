@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
-    "usage: snorvale-toddler [ACTIVITY...] [--seeds FIRST-LAST] [--moves N] [--jobs N] [--out DIR] [--no-shrink] [--keep]\n"
+    "usage: snorvale-toddler [ACTIVITY...] [--seeds FIRST-LAST] [--moves N] [--jobs N] [--out DIR] [--no-shrink]\n"
+    "                        [--keep]\n"
     "       snorvale-toddler ACTIVITY --seed N --replay SCRIPT\n"
     "Plays each activity (all of them when none is named) once for every seed: random moves, then the ordinary\n"
     "player, who must reach the next level with no error line. A failing run leaves its script in DIR (toddler/)\n"
