@@ -66,7 +66,7 @@ void dressup::hideBadges(int from, int to) {
 // The category open when the reward arrives is the one freed, whichever item opened the popup.
 void dressup::onUserEarnedReward() {
   const std::string key = unlockKey(openCategory);
-  store::setInt(key, store::getInt(key) + 1);
+  store::increment(key);
   hideBadges(1, kItems);
   Blorvix::removeBlorvixRewardListener();
 }
