@@ -7,9 +7,9 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
-#include "platform/base/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/skeleton/skeleton_node.h"
 #include "platform/ui/progress_timer.h"
@@ -45,17 +45,6 @@ constexpr float kHintNudge = 10;
 constexpr std::array<float, 4> kShakeX{345.199188f, 355.199188f, 365.199188f, 355.199188f};
 constexpr int kShakes = 3;
 constexpr float kShakeStep = 0.2f;
-
-constexpr std::array<const char*, 10> kPraise{"amazing.mp3",
-                                              "awesome.mp3",
-                                              "perfect.mp3",
-                                              "fantastic.mp3",
-                                              "great.mp3",
-                                              "welldone.mp3",
-                                              "wonderful.mp3",
-                                              "you_are_very_telented.mp3",
-                                              "you_have_got_skills.mp3",
-                                              "excellent.mp3"};
 
 struct Finale {
   const char* plist;
@@ -257,7 +246,7 @@ void first_aid_kit_view::table_object_scalling(float) {
     if (item->opacity() == kWaiting) item->run(repeatForever(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.5f, 1))));
 }
 
-void first_aid_kit_view::appreciate_sound(float) { audio::play(kPraise[sv::arc4random() % kPraise.size()]); }
+void first_aid_kit_view::appreciate_sound(float) { sayPraise(kTenPraiseLines); }
 
 void first_aid_kit_view::dustbin_go(float) {
   if (binnedCount != 3) return;

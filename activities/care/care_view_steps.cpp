@@ -2,6 +2,7 @@
 // praise, and the lullaby that ends the visit.
 #include "activities/care/care_view.h"
 #include "activities/care/care_view_tables.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -15,8 +16,6 @@ namespace {
 using namespace care;
 
 constexpr std::array kLaughs{"laughs-08.mp3", "laughs-49.mp3", "laughs-50.mp3"};
-constexpr std::array kPraise{"excellent.mp3", "you_have_got_skills.mp3", "you_are_very_telented.mp3", "great.mp3",
-                             "perfect.mp3"};
 
 constexpr float kHintLeg = 0.7f;
 constexpr float kLullabyLength = 10;
@@ -111,7 +110,7 @@ void Care_view::Change_animation(float) {
 
 void Care_view::Sound_play(float) { audio::play(kLaughs[arc4random() % kLaughs.size()]); }
 void Care_view::Clap_sound(float) { audio::play("general_clap.mp3"); }
-void Care_view::Sound(float) { audio::play(kPraise[arc4random() % kPraise.size()]); }
+void Care_view::Sound(float) { sayPraise(kFivePraiseLines); }
 void Care_view::giggle(float) { audio::play("giggle2.mp3"); }
 
 ParticleSystem* Care_view::burst(const char* plist, Vec2 at, int z) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "activities/care/sleeping_view_table.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
-#include "platform/base/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
@@ -28,8 +28,6 @@ constexpr const char* kSounds[] = {
     "particle.mp3",  "pacifiers.mp3",     "toy_radio.mp3",           "toy-rattle.mp3",
     "abc.mp3",       "radio_lullaby.mp3",
 };
-constexpr const char* kPraise[] = {"excellent.mp3", "you_have_got_skills.mp3", "you_are_very_telented.mp3", "great.mp3",
-                                   "perfect.mp3"};
 
 const ActivityFrameValues& frameValues() {
   static const ActivityFrameValues values{
@@ -139,7 +137,7 @@ void Sleeping_View::Pointer_movement(float) {
   hint_->run(repeatForever(sequence(moveTo(hintLeg, hintTo), moveTo(hintLeg, hintFrom))));
 }
 
-void Sleeping_View::Sound(float) { audio::play(kPraise[sv::arc4random() % std::size(kPraise)]); }
+void Sleeping_View::Sound(float) { sayPraise(kFivePraiseLines); }
 
 void Sleeping_View::burst(const char* plist, Vec2 at) {
   auto particles = ParticleSystem::create(plist);
