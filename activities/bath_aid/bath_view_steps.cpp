@@ -1,6 +1,7 @@
 // The fifteen steps of the bath, in the order they are played, with the drags that lead to them.
 #include "activities/bath_aid/bath_view.h"
 
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -139,11 +140,8 @@ void bath_view::puddleDry(Sprite* puddle) {
   random_sound_bathview();
   puddle->setOpacity(0);
   audio::stop(mopLoopId);
-  auto sparkle = ParticleSystem::create("start.plist");
-  sparkle->setPosition(puddle->position());
-  sparkle->setScale(0.6f);
-  sparkle->setDuration(0.5f);
-  puddleSparkle = addChild(std::move(sparkle), 10);
+  puddleSparkle = placeParticles(this, "start.plist", puddle->position(), {.scale = 0.6f, .z = 10});
+  puddleSparkle->setDuration(0.5f);
   audio::play("coloring_selected.mp3");
   mopInHand->hide();
   mopThumb->show();

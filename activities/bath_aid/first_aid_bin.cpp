@@ -1,5 +1,6 @@
 // The bin tidy: the tipped-over bin is stood up and spills three bits of litter, which go into it one by one.
 #include "activities/bath_aid/first_aid_kit_view.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -74,7 +75,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
   item->run(sequence(
       spawn(jumpBy(0.6f, {0, 0}, kDropHeight, 1), rotateBy(0.6f, 360), moveTo(0.6f, kDropTo), scaleTo(0.6f, 0)),
       sv::hide()));
-  binPuff = addParticles("clean.plist", kDropFrom, 1);
+  binPuff = placeParticles(this, "clean.plist", kDropFrom);
   binPuff->setDuration(0.5f);
   binPuff->resetSystem();
   wobbleBin();

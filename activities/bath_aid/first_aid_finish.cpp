@@ -5,6 +5,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -100,8 +101,7 @@ void first_aid_kit_view::placeStrip(int k) {
   const Strip& strip = kStrips[k];
   stripsPlaced += 1;
   bandageStrips[k]->setOpacity(kUsed);
-  ParticleSystem* sparkle = addParticles("success.plist", strip.sparkle, 0.3f);
-  sparkle->hide();
+  ParticleSystem* sparkle = placeParticles(this, "success.plist", strip.sparkle, {.scale = 0.3f, .shown = false});
   sparkle->run(sequence(delay(1), sv::show(), delay(0.5f), sv::hide()));
   hideHint();
   if (k == 0) hintAt(kStripHintFrom, kSecondWoundHintTo, 1);
@@ -187,9 +187,8 @@ void first_aid_kit_view::sprayWound() {
   setSlotAlpha("injury_02", 0);
   sprayCan->setPosition(kSprayingPlace);
   sprayCan->run(repeat(sequence(animate({"sprey_00_FV.png", "sprey_01_FV.png"}, 0.25f), delay(1)), kPuffs));
-  sprayMist = addParticles("Yorp_sprayParticle.plist", kMistPlace, 1);
+  sprayMist = placeParticles(this, "Yorp_sprayParticle.plist", kMistPlace, {.shown = false});
   sprayMist->setScaleX(-1);
-  sprayMist->hide();
   sprayMist->run(repeat(sequence(delay(0.25f), sv::show(), delay(1), sv::hide()), kPuffs));
   // The hiss goes with the mist.
   run(repeat(sequence(delay(0.25f), call([this] { sprayLoopId = activity_sounds::playLoop("cleaningSpray 2.mp3"); }),

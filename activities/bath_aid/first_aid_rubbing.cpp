@@ -6,6 +6,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -167,7 +168,7 @@ void first_aid_kit_view::cleanWound() {
   cottonUsed->show();
   cottonUsed->setOpacity(255);
   cottonClean->setOpacity(0);
-  addParticles("success_2.plist", bigWound->position(), 0.5f);
+  placeParticles(this, "success_2.plist", bigWound->position(), {.scale = 0.5f});
   audio::play("coloring_selected.mp3");
   praiseAt(0.1f);
   cottonUsed->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, kCottonHome)), sv::hide()));
@@ -232,8 +233,7 @@ void first_aid_kit_view::creamWound(int k) {
   else
     pointAt(kCapPointer, kPointerNudge, 1);
   smallWoundRings[k]->hide();
-  ParticleSystem* sparkle = addParticles("success.plist", dab.sparkle, 0.5f);
-  sparkle->hide();
+  ParticleSystem* sparkle = placeParticles(this, "success.plist", dab.sparkle, {.scale = 0.5f, .shown = false});
   sparkle->run(sequence(delay(0.5f), sv::show(), delay(0.5f), sv::hide()));
   creamDabs[k]->run(moveTo(0.5f, dab.rest));
   setSlotAlpha(dab.slot, 0);

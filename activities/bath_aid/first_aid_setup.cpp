@@ -7,6 +7,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -71,8 +72,7 @@ bool first_aid_kit_view::init() {
   audio::preload("cheer.mp3");
   buildScene();
   buildTopBar();
-  hintPointer = addSprite("Handpuppy_FV.png", kHintStart, 1, 50);
-  hintPointer->hide();
+  hintPointer = placeSprite(this, "Handpuppy_FV.png", kHintStart, {.z = 50, .shown = false});
   hintPointer->setRotation(90);
   startOpening();
   frame.startWobble();
@@ -84,27 +84,10 @@ bool first_aid_kit_view::init() {
   return true;
 }
 
-template <class T>
-T* first_aid_kit_view::addSprite(const std::string& file, Vec2 place, float scale, int z) {
-  auto sprite = T::create(file);
-  sprite->setPosition(place);
-  sprite->setScale(scale);
-  return addChild(std::move(sprite), z);
-}
-
-ParticleSystem* first_aid_kit_view::addParticles(const std::string& plist, Vec2 place, float scale, int z) {
-  auto particles = ParticleSystem::create(plist);
-  particles->setPosition(place);
-  particles->setScale(scale);
-  return addChild(std::move(particles), z);
-}
-
 void first_aid_kit_view::buildScene() {
-  addSprite("Firstaidkit_bg_FV.png", kBackgroundPlace, 1);
-  leftEyeMark = addSprite("left_red_eye_FV.png", kLeftEye, kToolScale, 50);
-  rightEyeMark = addSprite("right_red_eye_FV.png", kRightEye, kToolScale, 50);
-  leftEyeMark->hide();
-  rightEyeMark->hide();
+  placeSprite(this, "Firstaidkit_bg_FV.png", kBackgroundPlace);
+  leftEyeMark = placeSprite(this, "left_red_eye_FV.png", kLeftEye, {.scale = kToolScale, .z = 50, .shown = false});
+  rightEyeMark = placeSprite(this, "right_red_eye_FV.png", kRightEye, {.scale = kToolScale, .z = 50, .shown = false});
 
   auto rig = SkeletonNode::create("firstaidview.json", "firstaidview.atlas", kPatientScale);
   rig->setPosition(kPatientPlace);
@@ -115,92 +98,70 @@ void first_aid_kit_view::buildScene() {
   for (const char* slot : kHiddenSlots) setSlotAlpha(slot, 0);
   for (const char* slot : kWoundSlots) setSlotAlpha(slot, 1);
 
-  bigWound = addSprite("big_injury_FV.png", kBigWoundPlace, 1);
-  bigWound->hide();
+  bigWound = placeSprite(this, "big_injury_FV.png", kBigWoundPlace, {.shown = false});
   for (std::size_t k = 0; k < 2; ++k) {
-    smallWounds[k] = addSprite("small_injury_" + std::to_string(k + 1) + "_FV.png", kSmallWoundPlaces[k], 1);
-    smallWounds[k]->hide();
+    smallWounds[k] =
+        placeSprite(this, "small_injury_" + std::to_string(k + 1) + "_FV.png", kSmallWoundPlaces[k], {.shown = false});
   }
-  bigWoundRing = addSprite("Ring_FV.png", kBigWoundPlace, 1);
-  bigWoundRing->hide();
+  bigWoundRing = placeSprite(this, "Ring_FV.png", kBigWoundPlace, {.shown = false});
   for (std::size_t k = 0; k < 5; ++k) {
-    dirtSpots[k] = addSprite("injury_00" + std::to_string(k + 1) + "_FV.png", kDirtSpotPlaces[k], 0.5f);
-    dirtSpots[k]->hide();
+    dirtSpots[k] = placeSprite(this, "injury_00" + std::to_string(k + 1) + "_FV.png", kDirtSpotPlaces[k],
+                               {.scale = 0.5f, .shown = false});
   }
   for (std::size_t k = 0; k < 5; ++k) {
-    spotRings[k] = addSprite("Ring_FV.png", kDirtSpotPlaces[k], 0.7f);
-    spotRings[k]->hide();
+    spotRings[k] = placeSprite(this, "Ring_FV.png", kDirtSpotPlaces[k], {.scale = 0.7f, .shown = false});
     spotRings[k]->run(repeatForever(rotateBy(kSpinSeconds, 360)));
   }
 
-  tippedBin = addSprite("dustbin_01_FV.png", kBinPlace, 1.2f);
-  binBack = addSprite("dustbin_02_back_FV.png", kBinGonePlace, 1);
-  binBack->hide();
+  tippedBin = placeSprite(this, "dustbin_01_FV.png", kBinPlace, {.scale = 1.2f});
+  binBack = placeSprite(this, "dustbin_02_back_FV.png", kBinGonePlace, {.shown = false});
   constexpr const char* kLitterFiles[] = {"01_FV.png", "02_FV.png", "03_FV.png"};
-  for (std::size_t k = 0; k < 3; ++k) litter[k] = addSprite(kLitterFiles[k], kBinMouth, 0);
-  binTop = addSprite("dustbin_02_top_FV.png", kBinGonePlace, 1, 2);
-  binTop->hide();
+  for (std::size_t k = 0; k < 3; ++k) litter[k] = placeSprite(this, kLitterFiles[k], kBinMouth, {.scale = 0});
+  binTop = placeSprite(this, "dustbin_02_top_FV.png", kBinGonePlace, {.z = 2, .shown = false});
 
-  kitBox = addSprite("first_aid_kit_close_FV.png", kKitPlace + Vec2{kKitWaits, 0}, 1);
-  tipProbe = addSprite("CloseNormal_FV.png", kProbeStart, kToolScale, 5);
-  tipProbe->hide();
-  thermometerPanel = addSprite("thermomiter_panel_FV.png", kPanelPlace + Vec2{kKitWaits, 0}, 0);
-  foreheadLight = addSprite("thermomiter_light_FV.png", kForeheadLight, kToolScale);
-  foreheadLight->hide();
-  thermometer = addSprite("thermomiter_FV.png", kKitPlace, kToolScale);
-  thermometer->hide();
-  auto reading = Sprite::create("font_FV.png");
-  reading->setPosition(kReadingPlace);
-  reading->hide();
-  thermometerReading = thermometer->addChild(std::move(reading));
+  kitBox = placeSprite(this, "first_aid_kit_close_FV.png", kKitPlace + Vec2{kKitWaits, 0});
+  tipProbe = placeSprite(this, "CloseNormal_FV.png", kProbeStart, {.scale = kToolScale, .z = 5, .shown = false});
+  thermometerPanel = placeSprite(this, "thermomiter_panel_FV.png", kPanelPlace + Vec2{kKitWaits, 0}, {.scale = 0});
+  foreheadLight = placeSprite(this, "thermomiter_light_FV.png", kForeheadLight, {.scale = kToolScale, .shown = false});
+  thermometer = placeSprite(this, "thermomiter_FV.png", kKitPlace, {.scale = kToolScale, .shown = false});
+  thermometerReading = placeSprite(thermometer, "font_FV.png", kReadingPlace, {.shown = false});
 
-  dropperPanel = addSprite("eyedrop_panel_FV.png", kPanelPlace, 0);
-  dropper = addSprite("eyedrop_use_FV.png", kDropperHome, kToolScale);
-  dropper->hide();
-  leftDrop = addSprite("eyedrop_water_FV.png", kLeftDropStart, kToolScale);
-  rightDrop = addSprite("eyedrop_water_FV.png", kRightDropStart, kToolScale);
+  dropperPanel = placeSprite(this, "eyedrop_panel_FV.png", kPanelPlace, {.scale = 0});
+  dropper = placeSprite(this, "eyedrop_use_FV.png", kDropperHome, {.scale = kToolScale, .shown = false});
+  leftDrop = placeSprite(this, "eyedrop_water_FV.png", kLeftDropStart, {.scale = kToolScale});
+  rightDrop = placeSprite(this, "eyedrop_water_FV.png", kRightDropStart, {.scale = kToolScale});
   leftDrop->setOpacity(0);
   rightDrop->setOpacity(0);
 
-  tissuePanel = addSprite("panel_paper_FV.png", kPanelPlace, 0);
-  tissue = addSprite("use_tissu-paper_FV.png", kTissueHome, kToolScale);
-  tissue->hide();
-  cottonPanel = addSprite("panel_liquid_FV.png", kPanelPlace, 0);
-  cottonClean = addSprite("cotton_01_FV.png", kCottonHome, 1);
-  cottonClean->hide();
-  cottonUsed = addSprite("cotton_02_FV.png", kCottonHome, 1);
+  tissuePanel = placeSprite(this, "panel_paper_FV.png", kPanelPlace, {.scale = 0});
+  tissue = placeSprite(this, "use_tissu-paper_FV.png", kTissueHome, {.scale = kToolScale, .shown = false});
+  cottonPanel = placeSprite(this, "panel_liquid_FV.png", kPanelPlace, {.scale = 0});
+  cottonClean = placeSprite(this, "cotton_01_FV.png", kCottonHome, {.shown = false});
+  cottonUsed = placeSprite(this, "cotton_02_FV.png", kCottonHome);
   cottonUsed->setOpacity(0);
 
-  creamBottle = addSprite("cream_bottle_FV.png", kBottlePlace, 0);
-  auto cap = Sprite::create("cream_bottle_top_FV.png");
-  cap->setPosition(kCapOn);
-  creamCap = creamBottle->addChild(std::move(cap));
+  creamBottle = placeSprite(this, "cream_bottle_FV.png", kBottlePlace, {.scale = 0});
+  creamCap = placeSprite(creamBottle, "cream_bottle_top_FV.png", kCapOn);
   for (std::size_t k = 0; k < 2; ++k) {
-    creamDabs[k] = addSprite("cream_use_0" + std::to_string(k + 1) + "_FV.png", kDabHome, 1);
-    creamDabs[k]->hide();
+    creamDabs[k] = placeSprite(this, "cream_use_0" + std::to_string(k + 1) + "_FV.png", kDabHome, {.shown = false});
   }
 
-  bandagePanel = addSprite("bandage_panel_FV.png", kBottlePlace, 0);
+  bandagePanel = placeSprite(this, "bandage_panel_FV.png", kBottlePlace, {.scale = 0});
   for (std::size_t k = 0; k < 2; ++k) {
-    smallWoundRings[k] = addSprite("Ring_FV.png", kSmallWoundPlaces[k], 0.7f);
-    smallWoundRings[k]->hide();
+    smallWoundRings[k] = placeSprite(this, "Ring_FV.png", kSmallWoundPlaces[k], {.scale = 0.7f, .shown = false});
     smallWoundRings[k]->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
   }
   for (std::size_t k = 0; k < 2; ++k) {
-    bandageStrips[k] = addSprite("bandage_use_FV.png", kBottlePlace, 1);
-    bandageStrips[k]->hide();
+    bandageStrips[k] = placeSprite(this, "bandage_use_FV.png", kBottlePlace, {.shown = false});
   }
 
-  sprayThumb = addSprite("sprey_FV.png", kSprayThumbPlace, 0);
-  sprayRing = addSprite("Ring_FV.png", kSprayRingPlace, kToolScale);
-  sprayRing->hide();
-  sprayCan = addSprite("sprey_00_FV.png", kSprayThumbPlace, 1);
-  sprayCan->hide();
-  crumbs = addParticles("eating.plist", kCrumbsPlace, 1);
-  crumbs->hide();
-  cookie = addSprite("cookie_FV.png", kBottlePlace, 0);
+  sprayThumb = placeSprite(this, "sprey_FV.png", kSprayThumbPlace, {.scale = 0});
+  sprayRing = placeSprite(this, "Ring_FV.png", kSprayRingPlace, {.scale = kToolScale, .shown = false});
+  sprayCan = placeSprite(this, "sprey_00_FV.png", kSprayThumbPlace, {.shown = false});
+  crumbs = placeParticles(this, "eating.plist", kCrumbsPlace, {.shown = false});
+  cookie = placeSprite(this, "cookie_FV.png", kBottlePlace, {.scale = 0});
 
-  progressFrame = addSprite("Prog_Back_FV.png", kBarShown - Vec2{kBarWaits, 0}, 1, 10);
+  progressFrame = placeSprite(this, "Prog_Back_FV.png", kBarShown - Vec2{kBarWaits, 0}, {.z = 10});
   auto bar = ProgressTimer::create("Prog_Up_FV.png");
   bar->setPosition(kBarInFrame);
   bar->setAnchor({0.1f, 0});
@@ -263,7 +224,7 @@ void first_aid_kit_view::dustbin_go(float) {
 void first_aid_kit_view::end_particle(float) {
   frame.bringNextButton();
   for (const Finale& f : kFinale) {
-    ParticleSystem* p = addParticles(f.plist, f.place, 1, 10);
+    ParticleSystem* p = placeParticles(this, f.plist, f.place, {.z = 10});
     p->setDuration(f.seconds);
     p->resetSystem();
   }
@@ -310,7 +271,7 @@ void first_aid_kit_view::sendHome(Node* tool, Vec2 home) {
 }
 
 void first_aid_kit_view::successFlash(Vec2 at) {
-  addParticles("success.plist", at, 0.5f);
+  placeParticles(this, "success.plist", at, {.scale = 0.5f});
   audio::play("coloring_selected.mp3");
   praiseAt(0.1f);
 }

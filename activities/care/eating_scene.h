@@ -170,7 +170,6 @@ class EatingScene : public Layer {
   void buildCornflakesPanel();
   void buildHints();
   void buildTopBar();
-  Sprite* add(Node* parent, const char* file, Vec2 place, int z = 0, float scale = 1);
   Layer* addPanel();
 
   // What every carried object shares.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/care/sleeping_view_table.h"
+#include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/particles/particle_system.h"
@@ -52,12 +53,6 @@ void hideHands(SkeletonNode* rig) {
   for (const char* slot : {"left_hand", "right_hand"}) rig->setSlotColor(slot, {255, 255, 255, kHiddenSlot});
 }
 
-std::unique_ptr<Sprite> makeSprite(const std::string& file, Vec2 at) {
-  auto sprite = Sprite::create(file);
-  sprite->setPosition(at);
-  return sprite;
-}
-
 }  // namespace
 
 std::unique_ptr<Scene> Sleeping_View::createScene() { return makeScene<Sleeping_View>(); }
@@ -88,7 +83,7 @@ bool Sleeping_View::init() {
 }
 
 void Sleeping_View::buildScene() {
-  addChild(makeSprite("Sleeping_View_Bg_1.png", kCentre));
+  placeSprite(this, "Sleeping_View_Bg_1.png", kCentre);
   frame_.buildTopBar(frameValues());
 
   baby_ = addChild(makeRig("Sleeping Default.json", "Sleeping Default.atlas", bedtime::kCubPlace));
@@ -102,16 +97,16 @@ void Sleeping_View::buildScene() {
     stages_[k - 1] = rig;
   }
   // Drawn over the cub and the tools' scenes: the bed's blanket and front.
-  addChild(makeSprite("Sleeping_View_Bg_2.png", kCentre));
+  placeSprite(this, "Sleeping_View_Bg_2.png", kCentre);
 
   for (int k = 1; k <= kTools; ++k) {
-    thumbs_[k - 1] = addChild(makeSprite("Button_" + std::to_string(k) + ".png", {tool(k).thumbX, kThumbStartY}));
+    thumbs_[k - 1] = placeSprite(this, "Button_" + std::to_string(k) + ".png", {tool(k).thumbX, kThumbStartY});
     thumbs_[k - 1]->setOpacity(std::uint8_t(ThumbState::kWaiting));
-    inHand_[k - 1] = addChild(makeSprite("Tool_Use_" + std::to_string(k) + ".png", kOffStage));
+    inHand_[k - 1] = placeSprite(this, "Tool_Use_" + std::to_string(k) + ".png", kOffStage);
   }
-  hint_ = addChild(makeSprite("Arrow.png", kOffStage));
+  hint_ = placeSprite(this, "Arrow.png", kOffStage);
   hint_->setRotation(240);
-  night_ = addChild(makeSprite("Night_Screen.png", kCentre));
+  night_ = placeSprite(this, "Night_Screen.png", kCentre);
   night_->hide();
 }
 
@@ -138,9 +133,3 @@ void Sleeping_View::Pointer_movement(float) {
 }
 
 void Sleeping_View::Sound(float) { sayPraise(kFivePraiseLines); }
-
-void Sleeping_View::burst(const char* plist, Vec2 at) {
-  auto particles = ParticleSystem::create(plist);
-  particles->setPosition(at);
-  addChild(std::move(particles));
-}

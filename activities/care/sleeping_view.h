@@ -52,7 +52,6 @@ class Sleeping_View : public sv::Layer {
   void Tool_come(float);
   void Pointer_movement(float);
   void Sound(float);
-  void burst(const char* plist, sv::Vec2 at);
 
   // Touches and tools (sleeping_view_tools.cpp).
   bool touchBegan(const sv::Touch& touch);

@@ -93,7 +93,6 @@ class dressup : public sv::Layer, public sv::BlorvixRewardListener {
   void buildBadges();
   void buildPopup();
   void buildTopBar();
-  sv::Sprite* addSprite(const std::string& file, sv::Vec2 place, float scale = 1, int z = 0);
   void turnAndHop(sv::Sprite* button, float wait);
 
   // Panel.
