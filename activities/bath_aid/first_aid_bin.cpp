@@ -1,5 +1,6 @@
 // The bin tidy: the tipped-over bin is stood up and spills three bits of litter, which go into it one by one.
 #include "activities/bath_aid/first_aid_kit_view.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -21,7 +22,7 @@ constexpr float kDropHeight = 200;
 
 bool first_aid_kit_view::tapBin() {
   if (!hits(tippedBin)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("woosh-03.mp3");
   tippedBin->setScale(1);
@@ -43,7 +44,7 @@ bool first_aid_kit_view::pickLitter() {
     if (hits(litter[k]) && litter[k]->opacity() == kWaiting) picked = k;
   if (picked == litter.size()) return false;
   audio::play("button_touch.mp3");
-  hideHint();
+  stopHint(*hintPointer);
   unschedule(&first_aid_kit_view::table_object_scalling);
   for (std::size_t k = 0; k < litter.size(); ++k) {
     litter[k]->stopAllActions();
@@ -89,7 +90,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
 
 void first_aid_kit_view::releaseLitter() {
   const std::size_t k = static_cast<std::size_t>(heldLitter - 1);
-  hideHint();
+  stopHint(*hintPointer);
   if (binnedCount == 0) hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("return_tool.mp3");
   litter[k]->run(backInOut(moveTo(0.5f, kLitterHomes[k])));

@@ -5,6 +5,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -72,7 +73,7 @@ constexpr std::array<SlotAlpha, 15> kTreated{{{"eyeblink_1", 0},
 
 bool first_aid_kit_view::tapBandages() {
   if (!hits(bandagePanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   audio::play("paper-rip-3.mp3");
   stripsTaken += 1;
@@ -103,7 +104,7 @@ void first_aid_kit_view::placeStrip(int k) {
   bandageStrips[k]->setOpacity(kUsed);
   ParticleSystem* sparkle = placeParticles(this, "success.plist", strip.sparkle, {.scale = 0.3f, .shown = false});
   sparkle->run(sequence(delay(1), sv::show(), delay(0.5f), sv::hide()));
-  hideHint();
+  stopHint(*hintPointer);
   if (k == 0) hintAt(kStripHintFrom, kSecondWoundHintTo, 1);
   smallWoundRings[k]->hide();
   smallWoundRings[k]->stopAllActions();
@@ -120,7 +121,7 @@ void first_aid_kit_view::placeStrip(int k) {
 }
 
 void first_aid_kit_view::closeBandages() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kSprayHintFrom, kSprayHintTo, 2.5f);
   stripsPlaced = 3;
   for (Sprite* dab : creamDabs) dab->run(after(1, sv::hide()));
@@ -135,11 +136,11 @@ void first_aid_kit_view::releaseStrip() {
   audio::play("return_tool.mp3");
   stripsTaken -= 1;
   if (bandageStrips[0]->opacity() == kInHand) {
-    hideHint();
+    stopHint(*hintPointer);
     hintAt(kStripHintFrom, kFirstWoundHintTo, 0.5f);
   }
   if (bandageStrips[1]->opacity() == kInHand) {
-    hideHint();
+    stopHint(*hintPointer);
     hintAt(kStripHintFrom, kSecondWoundHintTo, 0.5f);
   }
   for (std::size_t k = 0; k < bandageStrips.size(); ++k) {
@@ -157,7 +158,7 @@ void first_aid_kit_view::releaseStrip() {
 
 bool first_aid_kit_view::tapSpray() {
   if (!hits(sprayThumb)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   sprayThumb->hide();
   sprayRing->stopAllActions();
   sprayRing->show();
@@ -178,7 +179,7 @@ void first_aid_kit_view::dragSpray() {
 }
 
 void first_aid_kit_view::sprayWound() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCookieHintFrom, kCookieHintTo, 6.5f);
   sprayRing->hide();
   sprayRing->stopAllActions();
@@ -205,7 +206,7 @@ void first_aid_kit_view::sprayWound() {
 }
 
 void first_aid_kit_view::releaseSpray() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kSprayHintFrom, kSprayHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sprayRing->stopAllActions();
@@ -220,7 +221,7 @@ void first_aid_kit_view::releaseSpray() {
 
 bool first_aid_kit_view::tapCookie() {
   if (!hits(cookie)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   lock();
   finishStep = FinishStep::kCookieInHand;
@@ -237,7 +238,7 @@ void first_aid_kit_view::dragCookie() {
 void first_aid_kit_view::feedCookie() {
   poseTreated("Eating");
   later(1.5f, [this] { poseTreated("Normal"); });
-  hideHint();
+  stopHint(*hintPointer);
   cookie->setPosition(kCookieEaten);
   cookie->run(scaleTo(1.5f, 0));
   run(sequence(delay(0.5f), call([this] { chewLoopId = activity_sounds::playLoop("eating_short.mp3"); }), delay(1),
@@ -249,7 +250,7 @@ void first_aid_kit_view::feedCookie() {
 }
 
 void first_aid_kit_view::releaseCookie() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCookieAgainFrom, kCookieHintTo, 0.5f);
   audio::play("return_tool.mp3");
   cookie->run(backInOut(moveTo(0.5f, kCookieHome)));

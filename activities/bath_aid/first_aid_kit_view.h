@@ -128,7 +128,6 @@ class first_aid_kit_view : public sv::Layer {
   void startOpening();
 
   // Devices that every step shares.
-  void hideHint();
   void hintAt(sv::Vec2 from, sv::Vec2 to, float wait);
   void pointAt(sv::Vec2 at, float left, float showAfter);
   void lock() { touchLock = 1; }

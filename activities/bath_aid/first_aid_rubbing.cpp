@@ -6,6 +6,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -56,7 +57,7 @@ std::string dirtSlot(std::size_t k) { return "injury_00" + std::to_string(k + 1)
 
 bool first_aid_kit_view::tapTissue() {
   if (!hits(tissuePanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   audio::play("tissue_pull_out.mp3");
   tissueLoopId = activity_sounds::playLoop("towel_use.mp3");
@@ -92,7 +93,7 @@ void first_aid_kit_view::dragTissue() {
 }
 
 void first_aid_kit_view::closeTissue() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCottonHintFrom, kCottonHintTo, 2.2f);
   spotsCleaned = 6;
   audio::stop(tissueLoopId);
@@ -112,7 +113,7 @@ void first_aid_kit_view::closeTissue() {
 }
 
 void first_aid_kit_view::releaseTissue() {
-  hideHint();
+  stopHint(*hintPointer);
   if (progressBar->percentage() == 0) hintAt(kTissueHintFrom, kTissueHintTo, 0.5f);
   for (Sprite* ring : spotRings) ring->hide();
   audio::stop(tissueLoopId);
@@ -126,7 +127,7 @@ void first_aid_kit_view::releaseTissue() {
 
 bool first_aid_kit_view::tapCotton() {
   if (!hits(cottonPanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   bigWoundRing->stopAllActions();
   bigWoundRing->show();
   bigWoundRing->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
@@ -185,7 +186,7 @@ void first_aid_kit_view::releaseCotton() {
   bigWoundRing->hide();
   bigWoundRing->stopAllActions();
   bigWoundRing->setRotation(0);
-  hideHint();
+  stopHint(*hintPointer);
   if (bigWound->opacity() >= kEarlyStrokes) hintAt(kCottonHintFrom, kCottonHintTo, 0.5f);
   sendHome(cottonClean, kCottonHome);
   sendHome(cottonUsed, kCottonHome);
@@ -199,7 +200,7 @@ void first_aid_kit_view::releaseCotton() {
 
 bool first_aid_kit_view::tapCapOff() {
   if (!hits(creamBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCreamHintFrom, kFirstWoundHintTo, 0.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOff, kCapJump, 1));
@@ -211,7 +212,7 @@ bool first_aid_kit_view::tapCapOff() {
 
 bool first_aid_kit_view::tapDab(int k) {
   if (!hits(creamBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   smallWoundRings[k]->show();
   creamDabs[k]->show();
@@ -227,7 +228,7 @@ void first_aid_kit_view::dragDab(int k) {
 
 void first_aid_kit_view::creamWound(int k) {
   const Dab& dab = kDabs[k];
-  hideHint();
+  stopHint(*hintPointer);
   if (k == 0)
     hintAt(kCreamHintFrom, kSecondWoundHintTo, 1);
   else
@@ -244,7 +245,7 @@ void first_aid_kit_view::creamWound(int k) {
 }
 
 void first_aid_kit_view::releaseDab(int k) {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCreamHintFrom, kDabs[k].releaseHintTo, 0.5f);
   audio::play("return_tool.mp3");
   smallWoundRings[k]->hide();
@@ -256,7 +257,7 @@ void first_aid_kit_view::releaseDab(int k) {
 bool first_aid_kit_view::tapCapOn() {
   const Vec2 inBottle = creamBottle->toLocal(toWorld(touchPoint));
   if (!creamCap->boundingBox().contains(inBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kBandageHintFrom, kBandageHintTo, 2.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOn, kCapJump, 1));

@@ -7,6 +7,7 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
@@ -186,8 +187,7 @@ void first_aid_kit_view::startOpening() {
   for (int i = 0; i < kShakes; ++i)
     for (const float x : kShakeX) shake.push_back(moveTo(kShakeStep, {x, kBinPlace.y}));
   tippedBin->run(sequenceOf(std::move(shake)));
-  hintPointer->run(repeatForever(sequence(moveTo(0.5f, kHintStart - Vec2{kHintNudge, 0}), moveTo(0.5f, kHintStart))));
-  hintPointer->run(after(2.4f, sv::show()));
+  pointAt(kHintStart, kHintNudge, 2.4f);
 }
 
 // --- Timed functions.
@@ -234,11 +234,6 @@ void first_aid_kit_view::end_particle(float) {
 
 // --- Shared devices.
 
-void first_aid_kit_view::hideHint() {
-  hintPointer->stopAllActions();
-  hintPointer->hide();
-}
-
 void first_aid_kit_view::hintAt(Vec2 from, Vec2 to, float wait) {
   hintFrom = from;
   hintTo = to;
@@ -247,7 +242,7 @@ void first_aid_kit_view::hintAt(Vec2 from, Vec2 to, float wait) {
 
 // A pointer that nudges left and right on the spot, in place of the loop from one place to another.
 void first_aid_kit_view::pointAt(Vec2 at, float left, float showAfter) {
-  hideHint();
+  stopHint(*hintPointer);
   hintPointer->setPosition(at);
   hintPointer->run(after(showAfter, sv::show()));
   hintPointer->run(repeatForever(sequence(moveTo(0.5f, at - Vec2{left, 0}), moveTo(0.5f, at))));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/care/sleeping_view_table.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
@@ -125,11 +126,6 @@ void Sleeping_View::startPanel() {
 
 void Sleeping_View::Tool_come(float) { audio::play("panel_come.mp3"); }
 
-void Sleeping_View::Pointer_movement(float) {
-  hint_->stopAllActions();
-  hint_->setPosition(hintFrom);
-  hint_->show();
-  hint_->run(repeatForever(sequence(moveTo(hintLeg, hintTo), moveTo(hintLeg, hintFrom))));
-}
+void Sleeping_View::Pointer_movement(float) { loopHint(*hint_, hintFrom, hintTo, hintLeg); }
 
 void Sleeping_View::Sound(float) { sayPraise(kFivePraiseLines); }
