@@ -2,6 +2,7 @@
 #include "activities/bath_aid/bath_view.h"
 
 #include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -38,9 +39,7 @@ bool containsAny(const Rect& box, const Vec2 (&points)[2]) {
 
 // A drop of gel or shampoo falls twice from its bottle, with a plop each time.
 ActionPtr dropFallsTwice(Vec2 from, Vec2 to) {
-  auto fall = [to] {
-    return spawn(moveTo(0.5f, to), fadeOut(0.5f), call([] { audio::play("Button_Drop_Sound.mp3"); }));
-  };
+  auto fall = [to] { return withSound("Button_Drop_Sound.mp3", moveTo(0.5f, to), fadeOut(0.5f)); };
   return sequence(fadeIn(0.5f), fall(), moveTo(0.1f, from), fadeIn(0.5f), fall());
 }
 

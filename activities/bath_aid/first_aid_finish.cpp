@@ -7,6 +7,7 @@
 #include "app/activity_sounds.h"
 #include "app/hint_pointer.h"
 #include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -195,8 +196,7 @@ void first_aid_kit_view::sprayWound() {
   run(repeat(sequence(delay(0.25f), call([this] { sprayLoopId = activity_sounds::playLoop("cleaningSpray 2.mp3"); }),
                       delay(1), call([this] { audio::stop(sprayLoopId); })),
              kPuffs));
-  sprayCan->run(sequence(
-      delay(4), spawn(backInOut(moveTo(0.5f, kSprayHome)), call([] { audio::play("return_tool.mp3"); })), sv::hide()));
+  sprayCan->run(sequence(delay(4), withSound("return_tool.mp3", backInOut(moveTo(0.5f, kSprayHome))), sv::hide()));
   sprayThumb->run(after(4.5f, sv::show()));
   panelOut(sprayThumb, 5);
   panelIn(cookie, 6, kCookieSize);

@@ -8,6 +8,7 @@
 #include "app/activity_sounds.h"
 #include "app/hint_pointer.h"
 #include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -98,13 +99,10 @@ void first_aid_kit_view::closeTissue() {
   spotsCleaned = 6;
   audio::stop(tissueLoopId);
   progressBar->setPercentage(100);
-  progressFrame->run(sequence(delay(0.5f),
-                              spawn(backInOut(moveTo(0.5f, kBarAway)), call([] { audio::play("tool_fly_back.mp3"); })),
+  progressFrame->run(sequence(delay(0.5f), withSound("tool_fly_back.mp3", backInOut(moveTo(0.5f, kBarAway))),
                               call([this] { progressBar->setPercentage(0); })));
-  tissue->run(
-      sequence(delay(0.5f),
-               spawn(backInOut(moveTo(0.5f, tissuePanel->position())), call([] { audio::play("return_tool.mp3"); })),
-               sv::hide()));
+  tissue->run(sequence(delay(0.5f), withSound("return_tool.mp3", backInOut(moveTo(0.5f, tissuePanel->position()))),
+                       sv::hide()));
   panelOut(tissuePanel, 1);
   panelIn(cottonPanel, 1.8f);
   progressFrame->run(after(1.8f, backInOut(moveTo(0.5f, kBarShown))));
@@ -173,8 +171,7 @@ void first_aid_kit_view::cleanWound() {
   audio::play("coloring_selected.mp3");
   praiseAt(0.1f);
   cottonUsed->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, kCottonHome)), sv::hide()));
-  progressFrame->run(sequence(delay(1.2f),
-                              spawn(backInOut(moveTo(0.5f, kBarAway)), call([] { audio::play("tool_fly_back.mp3"); })),
+  progressFrame->run(sequence(delay(1.2f), withSound("tool_fly_back.mp3", backInOut(moveTo(0.5f, kBarAway))),
                               call([this] { progressBar->setPercentage(0); })));
   panelOut(cottonPanel, 1.2f);
   panelIn(creamBottle, 2);

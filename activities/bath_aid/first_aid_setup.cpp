@@ -10,6 +10,7 @@
 #include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/praise.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -213,10 +214,10 @@ void first_aid_kit_view::dustbin_go(float) {
   if (binnedCount != 3) return;
   pointAt({506.399078f, 67.605865f}, 506.399078f - 495, 2.4f);
   binnedCount = 4;
-  binBack->run(after(0.5f, spawn(backInOut(moveBy(0.5f, {0, -500})), call([] { audio::play("tool_fly_back.mp3"); }))));
+  binBack->run(after(0.5f, withSound("tool_fly_back.mp3", backInOut(moveBy(0.5f, {0, -500})))));
   binTop->run(after(0.5f, backInOut(moveBy(0.5f, {0, -500}))));
   binStage = BinStage::kGone;
-  kitBox->run(after(1, spawn(backInOut(moveTo(1, kKitPlace)), call([] { audio::play("panel_come.mp3"); }))));
+  kitBox->run(after(1, withSound("panel_come.mp3", backInOut(moveTo(1, kKitPlace)))));
   treatStep = TreatStep::kKit;
   unlockAt(2.1f);
 }
@@ -253,12 +254,11 @@ void first_aid_kit_view::unlockAt(float wait) { scheduleOnce(&first_aid_kit_view
 void first_aid_kit_view::later(float wait, std::function<void()> fn) { run(after(wait, call(std::move(fn)))); }
 
 void first_aid_kit_view::panelIn(Node* thumb, float wait, float size) {
-  thumb->run(after(wait, spawn(backOut(scaleTo(0.5f, size)), call([] { audio::play("panel_come.mp3"); }))));
+  thumb->run(after(wait, withSound("panel_come.mp3", backOut(scaleTo(0.5f, size)))));
 }
 
 void first_aid_kit_view::panelOut(Node* thumb, float wait) {
-  thumb->run(sequence(delay(wait), sv::show(), delay(0.2f),
-                      spawn(backIn(scaleTo(0.5f, 0)), call([] { audio::play("pop_up_close.mp3"); }))));
+  thumb->run(sequence(delay(wait), sv::show(), delay(0.2f), withSound("pop_up_close.mp3", backIn(scaleTo(0.5f, 0)))));
 }
 
 void first_aid_kit_view::sendHome(Node* tool, Vec2 home) {

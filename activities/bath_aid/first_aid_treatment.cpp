@@ -4,6 +4,7 @@
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
 #include "app/hint_pointer.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/progress_timer.h"
@@ -121,11 +122,10 @@ void first_aid_kit_view::dropIntoEye(bool left) {
   eyesTreated += 1;
   dropper->setPosition(eye.dropFrom);
   dropper->run(after(0.3f, repeat(sequence(scaleTo(0.5f, 0.7f), scaleTo(0.5f, kToolScale), delay(0.8f)), 3)));
-  drop->run(after(
-      0.3f, repeat(sequence(sv::show(), fadeTo(0.5f, 255),
-                            spawn(moveTo(1, eye.dropEnd), fadeTo(1, 0), call([] { audio::play("Vorny_drop.mp3"); })),
-                            sv::hide(), place(eye.dropStart), delay(0.3f)),
-                   3)));
+  drop->run(after(0.3f, repeat(sequence(sv::show(), fadeTo(0.5f, 255),
+                                        withSound("Vorny_drop.mp3", moveTo(1, eye.dropEnd), fadeTo(1, 0)), sv::hide(),
+                                        place(eye.dropStart), delay(0.3f)),
+                               3)));
   mark->run(sequence(delay(0.8f), fadeTo(5, 0)));
   later(5.8f, [this, slot = eye.slot] { setSlotAlpha(slot, 0); });
   later(6.2f, [this, at = mark->position()] { successFlash(at); });

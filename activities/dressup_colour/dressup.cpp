@@ -6,6 +6,7 @@
 #include "activities/dressup_colour/dressup_places.h"
 #include "app/placing.h"
 #include "app/shared_state.h"
+#include "app/sound_cue.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -71,9 +72,8 @@ void dressup::buildCategoryButtons() {
 
 // One full turn about the vertical axis while it hops on the spot, with a woosh as it leaves the ground.
 void dressup::turnAndHop(Sprite* button, float wait) {
-  button->run(
-      sequence(delay(wait), spawn(rotateTo3D(kHopTime, 0, 720, 0), jumpTo(kHopTime, button->position(), kHopHeight, 1),
-                                  call([] { audio::play("woosh-03.mp3"); }))));
+  button->run(sequence(delay(wait), withSound("woosh-03.mp3", rotateTo3D(kHopTime, 0, 720, 0),
+                                              jumpTo(kHopTime, button->position(), kHopHeight, 1))));
 }
 
 void dressup::buildPanel() {
