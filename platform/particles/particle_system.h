@@ -25,10 +25,6 @@ class ParticleSystem : public Node {
   bool isFinished() const { return emitter_.isFinished(); }
   void setDuration(float seconds) { emitter_.setDuration(seconds); }
   float duration() const { return emitter_.config().duration; }
-  void setBlendAdditive(bool additive) {
-    emitter_.setBlend(additive ? render::Blend::kAdditive : render::Blend::kNormal);
-  }
-  bool isBlendAdditive() const { return emitter_.config().blend == render::Blend::kAdditive; }
   int particleCount() const { return static_cast<int>(emitter_.particles().size()); }
   const particles::Emitter& emitter() const { return emitter_; }
 
