@@ -46,5 +46,11 @@ inline Sprite* placeSprite(Node* parent, const std::string& file, Vec2 at, int z
 inline ParticleSystem* placeParticles(Node* parent, const std::string& plist, Vec2 at, Placing how = {}) {
   return place(parent, ParticleSystem::create(plist), at, how);
 }
+// A particle effect that emits for the given seconds (or ParticleSystem::kEmitsForever) from where it is placed.
+inline ParticleSystem* placeBurst(Node* parent, const std::string& plist, Vec2 at, float seconds, Placing how = {}) {
+  ParticleSystem* burst = placeParticles(parent, plist, at, how);
+  burst->setDuration(seconds);
+  return burst;
+}
 
 }  // namespace sv

@@ -116,8 +116,7 @@ void bath_view::change_animation(float) {
 void bath_view::random_sound_bathview() { sayPraise(kPraise); }
 
 void bath_view::end_particle() {
-  confetti = placeParticles(this, "paperparticle.plist", {404, 997}, {.z = 10});
-  confetti->setDuration(-1);  // it never stops
+  confetti = placeBurst(this, "paperparticle.plist", {404, 997}, ParticleSystem::kEmitsForever, {.z = 10});
   audio::play("Claping.mp3");
   audio::play("cheer.mp3");
   frame_.bringNextButton();

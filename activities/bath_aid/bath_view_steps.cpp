@@ -139,8 +139,7 @@ void bath_view::puddleDry(Sprite* puddle) {
   random_sound_bathview();
   puddle->setOpacity(0);
   audio::stop(mopLoopId);
-  puddleSparkle = placeParticles(this, "start.plist", puddle->position(), {.scale = 0.6f, .z = 10});
-  puddleSparkle->setDuration(0.5f);
+  puddleSparkle = placeBurst(this, "start.plist", puddle->position(), 0.5f, {.scale = 0.6f, .z = 10});
   audio::play("coloring_selected.mp3");
   mopInHand->hide();
   mopThumb->show();

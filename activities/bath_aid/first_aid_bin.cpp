@@ -76,9 +76,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
   item->run(sequence(
       spawn(jumpBy(0.6f, {0, 0}, kDropHeight, 1), rotateBy(0.6f, 360), moveTo(0.6f, kDropTo), scaleTo(0.6f, 0)),
       sv::hide()));
-  binPuff = placeParticles(this, "clean.plist", kDropFrom);
-  binPuff->setDuration(0.5f);
-  binPuff->resetSystem();
+  binPuff = placeBurst(this, "clean.plist", kDropFrom, 0.5f);
   wobbleBin();
   item->setOpacity(kUsed);
   unlockAt(1);

@@ -52,10 +52,10 @@ constexpr float kShakeStep = 0.2f;
 struct Finale {
   const char* plist;
   Vec2 place;
-  float seconds;  // of emission; -1 for ever
+  float seconds;  // of emission
 };
 constexpr std::array<Finale, 3> kFinale{{{"okicon.plist", {392, 512}, 5},
-                                         {"effect_juqing01_star01.plist", {512, 512}, -1},
+                                         {"effect_juqing01_star01.plist", {512, 512}, ParticleSystem::kEmitsForever},
                                          {"effect_juqing03_star01.plist", {377, 427}, 5}}};
 
 // The skeleton's slots that are hidden or shown from the start.
@@ -225,9 +225,7 @@ void first_aid_kit_view::dustbin_go(float) {
 void first_aid_kit_view::end_particle(float) {
   frame.bringNextButton();
   for (const Finale& f : kFinale) {
-    ParticleSystem* p = placeParticles(this, f.plist, f.place, {.z = 10});
-    p->setDuration(f.seconds);
-    p->resetSystem();
+    placeBurst(this, f.plist, f.place, f.seconds, {.z = 10});
   }
   audio::play("Claping.mp3");
   audio::play("cheer.mp3");

@@ -23,6 +23,7 @@ class ParticleSystem : public Node {
   void resetSystem() { emitter_.reset(); }
   bool isActive() const { return emitter_.isActive(); }
   bool isFinished() const { return emitter_.isFinished(); }
+  static constexpr float kEmitsForever = -1;
   void setDuration(float seconds) { emitter_.setDuration(seconds); }
   float duration() const { return emitter_.config().duration; }
   int particleCount() const { return static_cast<int>(emitter_.particles().size()); }
