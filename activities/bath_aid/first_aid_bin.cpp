@@ -87,7 +87,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
 }
 
 void first_aid_kit_view::releaseLitter() {
-  const std::size_t k = static_cast<std::size_t>(heldLitter - 1);
+  const auto k = static_cast<std::size_t>(heldLitter - 1);
   stopHint(*hintPointer);
   if (binnedCount == 0) hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("return_tool.mp3");

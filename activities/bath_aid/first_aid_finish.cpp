@@ -78,7 +78,7 @@ bool first_aid_kit_view::tapBandages() {
   audio::play("button_touch.mp3");
   audio::play("paper-rip-3.mp3");
   stripsTaken += 1;
-  const std::size_t k = static_cast<std::size_t>(stripsTaken - 1);
+  const auto k = static_cast<std::size_t>(stripsTaken - 1);
   smallWoundRings[k]->stopAllActions();
   smallWoundRings[k]->show();
   smallWoundRings[k]->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
@@ -91,7 +91,7 @@ bool first_aid_kit_view::tapBandages() {
 
 // Strip k counts only on small wound k.
 void first_aid_kit_view::dragStrip() {
-  const std::size_t k = static_cast<std::size_t>(stripsTaken - 1);
+  const auto k = static_cast<std::size_t>(stripsTaken - 1);
   bandageStrips[k]->setPosition(touchPoint);
   if (overlap(bandageStrips[k], smallWounds[k]) && bandageStrips[k]->opacity() == kInHand) {
     placeStrip(static_cast<int>(k));

@@ -278,6 +278,7 @@ void first_aid_kit_view::wobbleBin() {
   constexpr std::array<Step, 4> kSteps{{{1.1f, -2}, {1.2f, 0}, {1.1f, 2}, {1, 0}}};
   for (Node* part : {static_cast<Node*>(binTop), static_cast<Node*>(binBack)}) {
     std::vector<ActionPtr> steps;
+    steps.reserve(kSteps.size());
     for (const Step& s : kSteps) steps.push_back(spawn(scaleTo(0.2f, 1, s.scaleY), rotateTo(0.2f, s.degrees)));
     part->run(sequenceOf(std::move(steps)));
   }

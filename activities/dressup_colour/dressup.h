@@ -25,7 +25,7 @@ class dressup : public sv::Layer, public sv::BlorvixRewardListener {
   static std::unique_ptr<sv::Scene> createScene();
   bool init() override;
   // The registration must not outlive the scene, however the scene is released.
-  ~dressup();
+  ~dressup() override;
 
   enum class Category { kNone = 0, kBelts = 1, kDresses = 2, kShoes = 3, kGoggles = 4 };
   static constexpr int kCategories = 4, kItems = 10, kPageItems = 5;

@@ -18,10 +18,10 @@ using ActionPtr = std::unique_ptr<Action>;
 // displacement to whatever else moves the node.
 ActionPtr moveTo(float duration, Vec2 to);
 ActionPtr moveBy(float duration, Vec2 delta);
-ActionPtr jumpTo(float duration, Vec2 to, float height, int jumps);
-ActionPtr jumpBy(float duration, Vec2 delta, float height, int jumps);
+ActionPtr jumpTo(float duration, Vec2 to, float height, int n);
+ActionPtr jumpBy(float duration, Vec2 delta, float height, int n);
 ActionPtr scaleTo(float duration, float scale);
-ActionPtr scaleTo(float duration, float scaleX, float scaleY);
+ActionPtr scaleTo(float duration, float sx, float sy);
 // Takes the start angle modulo 360 and shortens a difference beyond half a turn by one turn.
 ActionPtr rotateTo(float duration, float degrees);
 ActionPtr rotateBy(float duration, float degrees);

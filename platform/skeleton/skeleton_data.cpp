@@ -110,7 +110,7 @@ Curve curve(const json& key) {
     c.x2 = std::clamp(c.x2, 0.0f, 1.0f);
     return c;
   }
-  throw Damage("a curve is not \"linear\", \"stepped\" or four numbers");
+  throw Damage(R"(a curve is not "linear", "stepped" or four numbers)");
 }
 
 template <typename KeyT, typename Fill>
@@ -134,7 +134,7 @@ void parseAtlas(const json& root, SkeletonData& data, std::map<std::string, int>
   for (const json& p : pages) {
     AtlasPage page{text(p, "image"), static_cast<int>(number(p, "width", 0)), static_cast<int>(number(p, "height", 0))};
     if (page.image.empty() || page.width <= 0 || page.height <= 0) {
-      throw Damage("a page needs an \"image\", a \"width\" and a \"height\"");
+      throw Damage(R"(a page needs an "image", a "width" and a "height")");
     }
     const int pageIndex = static_cast<int>(data.pages.size());
     data.pages.push_back(page);
