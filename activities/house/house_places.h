@@ -11,6 +11,8 @@ using sv::Vec2;
 
 constexpr Vec2 kCentre{384, 512};
 constexpr Vec2 kHousePlace{411.6f, 411.0f};
+// Where the house's shadow is placed; the house covers most of it, so its picture spreads wide at the foot.
+constexpr Vec2 kHouseShadow{397.2f, 393.0f};
 // Far enough off screen that nothing parked there shows or can be touched.
 constexpr float kOffScreen = 1500;
 

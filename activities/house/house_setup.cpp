@@ -85,7 +85,7 @@ ParticleSystem* house_making::burst(const std::string& plist, Vec2 place, float 
 
 void house_making::buildScenery() {
   background = addSprite("Dog_house_making_bg.png", kCentre);
-  houseShadow = addSprite("shadow_house.png", {397.2f, 393.0f});
+  houseShadow = addSprite("shadow_house.png", kHouseShadow);
   houseBase = addSprite("house1.png", kHousePlace);
   for (std::size_t k = 0; k < 3; ++k) {
     logTargets[k] = addSprite(numbered("use_wood_log_0", int(k) + 1), kLogTargets[k]);

@@ -74,7 +74,7 @@ const char* const kUsage =
     "Runs the game headless at 60 virtual frames a second, one command a line from SCRIPT or standard input.\n"
     "Commands: wait S | down X Y [2] | move X Y [2] | up [2] | cancel [2] | key | tap X Y | drag X Y X2 Y2 [S]\n"
     "          open N|CLASS | java METHOD ANSWER|- | reward loaded|failed|earned | background | foreground\n"
-    "          nodes | shot FILE | frames N\n";
+    "          nodes | shot FILE | frames N | floor N\n";
 
 Parsed parseArguments(const std::vector<std::string>& args) {
   Parsed p;
@@ -187,9 +187,29 @@ void Host::launchOnce() {
   game::launch();
 }
 
+void Host::timeFrames(int every, FrameObserver observer) {
+  timedEvery_ = gl_ && observer ? std::max(every, 0) : 0;
+  observer_ = timedEvery_ > 0 ? std::move(observer) : FrameObserver{};
+}
+
 void Host::frames(int n, bool draw) {
   if (background_) return;  // the frame loop stops in the background
-  for (int i = 0; i < n; ++i) sv::director().frame(kFrame, draw);
+  for (int i = 0; i < n; ++i) {
+    auto& d = sv::director();
+    if (timedEvery_ == 0 || (d.frameCount() + 1) % std::uint64_t(timedEvery_) != 0) {
+      d.frame(kFrame, draw);
+      continue;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    d.frame(kFrame, false);
+    const auto updated = Clock::now();
+    d.drawScene();
+    d.device().readPixels(0, 0, 1, 1);  // waits for the frame to finish
+    const auto drawn = Clock::now();
+    observer_({std::chrono::duration<double, std::milli>(updated - start).count(),
+               std::chrono::duration<double, std::milli>(drawn - updated).count(), d.device().drawCalls()});
+  }
 }
 
 void Host::listNodes() {
@@ -230,6 +250,42 @@ void Host::measureFrames(int n) {
   mean << std::fixed << std::setprecision(3) << (n > 0 ? total / n : 0);
   most << std::fixed << std::setprecision(3) << worst;
   sv::trace::emit("frames", {mean.str(), most.str(), std::to_string(calls)});
+}
+
+// The yardstick that frame costs are read against: one clear and one blended quad over the whole screen, textured
+// with a picture of the screen's size, each frame to its finish. The scene is left as it was.
+void Host::measureFloor(int n) {
+  if (!gl_) {
+    sv::trace::emit("floor", {"0.000", "0.000"});
+    return;
+  }
+  auto& device = sv::director().device();
+  sv::render::Image picture{options_.width, options_.height, {}};
+  picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    const auto shade = static_cast<std::uint8_t>((i / 4) % 251);
+    picture.pixels[i] = picture.pixels[i + 1] = picture.pixels[i + 2] = shade / 2, picture.pixels[i + 3] = 128;
+  }
+  const auto texture = device.makeTexture(picture);
+  const float w = sv::kDesignSize.width, h = sv::kDesignSize.height;
+  constexpr std::uint32_t kWhite = 0xffffffff;
+  const sv::render::Vertex quad[4] = {
+      {0, h, 0, 0, kWhite}, {0, 0, 0, 1, kWhite}, {w, h, 1, 0, kWhite}, {w, 0, 1, 1, kWhite}};
+  double total = 0, worst = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    device.beginFrame(sv::kDesignSize, options_.width, options_.height);  // clears the screen
+    device.drawQuad(texture.get(), quad, sv::render::Blend::kNormal, {});
+    device.endFrame();
+    device.readPixels(0, 0, 1, 1);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    total += ms;
+    worst = std::max(worst, ms);
+  }
+  std::ostringstream mean, most;
+  mean << std::fixed << std::setprecision(3) << (n > 0 ? total / n : 0);
+  most << std::fixed << std::setprecision(3) << worst;
+  sv::trace::emit("floor", {mean.str(), most.str()});
 }
 
 bool Host::command(const std::string& line, std::string& error) {
@@ -348,6 +404,13 @@ bool Host::command(const std::string& line, std::string& error) {
       return false;
     }
     measureFrames(static_cast<int>(n));
+  } else if (verb == "floor") {
+    double n = 0;
+    if (!argc(1, 1) || !num(1, n) || n < 1) {
+      if (error.empty()) error = "floor takes a count of at least 1";
+      return false;
+    }
+    measureFloor(static_cast<int>(n));
   } else {
     error = "unknown command '" + verb + "'";
     return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -54,12 +55,24 @@ class Host {
   int errors() const;
   double time() const;
 
+  // What one frame cost when frames are timed: the game's part (input, actions, timers, scene change) and the
+  // drawing, each to its finish.
+  struct FrameCost {
+    double updateMs = 0, drawMs = 0;
+    int drawCalls = 0;
+  };
+  using FrameObserver = std::function<void(const FrameCost&)>;
+  // From now on every `every`-th frame that time lets pass (waits, touches, opens) is drawn and timed, and the
+  // observer hears its cost; the others run undrawn and unheard. 0 (or no GL context) stops it.
+  void timeFrames(int every, FrameObserver observer);
+
  private:
   void launchOnce();
   void frames(int n, bool draw);
   void listNodes();
   bool shot(const std::string& file, std::string& error);
   void measureFrames(int n);
+  void measureFloor(int n);
 
   Options options_;
   std::ostream& out_;
@@ -67,6 +80,8 @@ class Host {
   std::unique_ptr<sv::render::GlContext> gl_;
   bool launched_ = false;
   bool background_ = false;
+  int timedEvery_ = 0;
+  FrameObserver observer_;
 };
 
 }  // namespace replay

@@ -32,17 +32,30 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 };
 
+// The pixels of an image that are not wholly transparent (all four channels zero), in whole pixels from the
+// top-left; empty for none.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom just past the last covered pixel
+  bool empty() const { return right <= left || bottom <= top; }
+  bool operator==(const PixelBox&) const = default;
+};
+PixelBox coveredPixels(const Image& image);
+
 class Texture {
  public:
   virtual ~Texture() = default;
   int width() const { return width_; }
   int height() const { return height_; }
+  // Beyond this box every pixel is transparent, so drawing there changes nothing.
+  const PixelBox& covered() const { return covered_; }
 
  protected:
-  Texture(int w, int h) : width_(w), height_(h) {}
+  Texture(int w, int h) : width_(w), height_(h), covered_{0, 0, w, h} {}
+  Texture(int w, int h, PixelBox covered) : width_(w), height_(h), covered_(covered) {}
 
  private:
   int width_, height_;
+  PixelBox covered_;
 };
 
 // A texture that can be drawn into. What it holds stays until it is cleared.
@@ -55,6 +68,11 @@ struct Shading {
   float hue = 0;  // radians; 0 leaves the colours as they are
   bool operator==(const Shading&) const = default;
 };
+
+// Narrows a quad (in the device's order, an affine image of its texture's rectangle) to the part that its
+// texture covers, less a pixel's margin kept for the filtering at the edge: beyond it, drawing changes nothing.
+// False when nothing of the quad is covered.
+bool trimToCovered(const Texture& texture, Vertex (&quad)[4]);
 
 class Device {
  public:

@@ -143,8 +143,8 @@ class GlImage {
 
 class GlTexture : public Texture, public GlImage {
  public:
-  GlTexture(int w, int h, DeviceLink device, TextureName texture)
-      : Texture(w, h), GlImage(std::move(device), std::move(texture), false) {}
+  GlTexture(int w, int h, PixelBox covered, DeviceLink device, TextureName texture)
+      : Texture(w, h, covered), GlImage(std::move(device), std::move(texture), false) {}
 };
 
 class GlTarget : public Target, public GlImage {
@@ -268,7 +268,9 @@ class GlDevice : public Device {
     constexpr std::uint32_t kTransparent = 0;
     TextureName name =
         usable ? createTexture(image.width, image.height, image.pixels.data()) : createTexture(1, 1, &kTransparent);
-    return std::make_shared<GlTexture>(image.width, image.height, self_, std::move(name));
+    // A picture left transparent covers nothing.
+    const PixelBox covered = usable ? coveredPixels(image) : PixelBox{};
+    return std::make_shared<GlTexture>(image.width, image.height, covered, self_, std::move(name));
   }
 
   std::shared_ptr<Target> makeTarget(int width, int height) override {

@@ -7,14 +7,14 @@ namespace {
 
 class NullTexture : public Texture {
  public:
-  NullTexture(int w, int h) : Texture(w, h) {}
+  NullTexture(int w, int h, PixelBox covered) : Texture(w, h, covered) {}
 };
 
 class NullDevice : public Device {
  public:
   bool hasContext() const override { return false; }
   std::shared_ptr<Texture> makeTexture(const Image& image) override {
-    return std::make_shared<NullTexture>(image.width, image.height);
+    return std::make_shared<NullTexture>(image.width, image.height, coveredPixels(image));
   }
   std::shared_ptr<Target> makeTarget(int, int) override { return nullptr; }
   void beginFrame(Size, int, int) override {}

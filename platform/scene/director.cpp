@@ -248,8 +248,7 @@ void Director::frame(float dt, bool draw) {
 
 void Director::drawScene() {
   Scene* scene = runningScene();
-  device_->beginFrame(kDesignSize, int(screen_.width), int(screen_.height));
-  device_->clearTarget({0, 0, 0, 255});
+  device_->beginFrame(kDesignSize, int(screen_.width), int(screen_.height));  // which clears the screen
   if (scene) {
     DrawContext ctx{*device_, kDesignFrame, {}, nullptr};
     scene->visit(ctx, Affine{});

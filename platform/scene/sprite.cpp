@@ -58,7 +58,7 @@ void Sprite::draw(DrawContext& ctx, const Affine& world) {
   if (!texture_ || opacity() == 0 || ctx.culled(world, contentSize())) return;
   render::Vertex v[4];
   quad(world, v);
-  ctx.device.drawQuad(texture_.get(), v, blend_, shading());
+  if (render::trimToCovered(*texture_, v)) ctx.device.drawQuad(texture_.get(), v, blend_, shading());
 }
 
 std::unique_ptr<HueSprite> HueSprite::create(const std::string& file) {

@@ -15,7 +15,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/colour/player.h"
-#include "tests/colour/stand_ins.h"
 
 namespace colour_test {
 namespace {
@@ -24,7 +23,6 @@ using sv::Vec2;
 
 replay::Options options(const std::string& store = {}) {
   replay::Options o = support::Game::defaults();
-  o.assets = assetsWithStandIns();
   o.store = store;
   return o;
 }

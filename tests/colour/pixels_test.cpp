@@ -1,13 +1,13 @@
-// The canvas drawn through the real GL device and read back: paint shows under the finger, only inside the page's
-// drawing and beneath its outline, and a frame costs the same after a long time of painting.
+// The canvas drawn through the real GL device and read back on the cub's page: paint shows under the finger, only
+// inside the page's drawing and beneath its outline, and a frame costs the same after a long time of painting.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "platform/render/device.h"
 #include "platform/scene/director.h"
 #include "tests/colour/player.h"
-#include "tests/colour/stand_ins.h"
 
 namespace colour_test {
 namespace {
@@ -15,11 +15,16 @@ namespace {
 using sv::Color4;
 using sv::Vec2;
 
+// Places on the cub's page, in design points. One row crosses the head just above the brows, from the empty paper
+// left of the ear, past the head's outline, to the paper on the right.
+constexpr float kRow = 816;
+constexpr float kPaperLeft = 97, kPaperRight = 657, kHeadOutline = 230;
+constexpr std::array kInHead{307.0f, 384.0f, 477.0f};
+
 class CanvasPixels : public ::testing::Test {
  protected:
   static replay::Options drawn() {
     replay::Options o = support::Game::defaults();
-    o.assets = assetsWithStandIns();
     o.draw = true;
     return o;
   }
@@ -48,28 +53,27 @@ void expectNear(Color4 seen, Color4 expected, const std::string& where) {
 }
 
 TEST_F(CanvasPixels, PaintLandsUnderTheFingerInsideTheDrawingAndUnderTheOutline) {
-  expectNear(at({200, 700}), kDrawing, "the blank page");
-  expectNear(at({500, 700}), kBackground, "beside the drawing");
+  const Color4 white{255, 255, 255, 255}, outline{0x5B, 0x3A, 0x29, 255}, blue{40, 73, 219, 255};
+  const Color4 paperLeft = at({kPaperLeft, kRow}), paperRight = at({kPaperRight, kRow});
+  for (const float x : kInHead) expectNear(at({x, kRow}), white, "the blank head at " + std::to_string(x));
+  expectNear(at({kHeadOutline, kRow}), outline, "the head's outline");
+
   player.tapTool(canvas().colourThumbs[3]);
-  const Color4 blue{40, 73, 219, 255};
-  // Across the drawing and out of it on the right.
-  game.drag({150, 700}, {600, 700}, 0.5f);
-  for (const float x : {150.0f, 250.0f, 380.0f})
-    expectNear(at({x, 700}), blue, "under the finger at " + std::to_string(x));
-  for (const float x : {390.0f, 500.0f, 600.0f})
-    expectNear(at({x, 700}), kBackground, "outside the drawing at " + std::to_string(x));
-  // The dot is 20 points across at the finest brush: above and below the stroke the page is still blank.
-  expectNear(at({250, 715}), kDrawing, "above the stroke");
-  expectNear(at({250, 685}), kDrawing, "below the stroke");
-  // Down across the outline's band: the band stays on top.
-  game.drag({250, 540}, {250, 660}, 0.5f);
-  expectNear(at({250, 560}), blue, "below the band");
-  expectNear(at({250, (kBandBottom + kBandTop) / 2}), kBand, "on the band");
+  // Right across the page, from the paper through the ear and the head to the paper again.
+  game.drag({40, kRow}, {720, kRow}, 0.6f);
+  for (const float x : kInHead) expectNear(at({x, kRow}), blue, "under the finger at " + std::to_string(x));
+  expectNear(at({kPaperLeft, kRow}), paperLeft, "the paper left of the drawing");
+  expectNear(at({kPaperRight, kRow}), paperRight, "the paper right of the drawing");
+  expectNear(at({kHeadOutline, kRow}), outline, "the outline over the paint");
+  // The finest dot is 20 points across: well above and below the stroke the head is still blank.
+  expectNear(at({384, kRow + 16}), white, "above the stroke");
+  expectNear(at({384, kRow - 16}), white, "below the stroke");
+
   // The eraser paints white over the colour.
   player.tapTool(canvas().eraserButton);
-  game.drag({200, 700}, {300, 700}, 0.3f);
-  expectNear(at({250, 700}), kDrawing, "erased");
-  expectNear(at({160, 700}), blue, "left alone");
+  game.drag({340, kRow}, {430, kRow}, 0.3f);
+  expectNear(at({384, kRow}), white, "erased");
+  expectNear(at({307, kRow}), blue, "left alone");
 }
 
 TEST_F(CanvasPixels, AFrameCostsTheSameAfterALongTimeOfPainting) {

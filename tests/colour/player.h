@@ -26,7 +26,7 @@ class Player {
 
   // Taps a canvas tool, waiting first for its wobble to end.
   void tapTool(const sv::Node* tool);
-  // A stroke across the drawing's left half at this height.
+  // A stroke across the middle of the page at this height.
   void stroke(float y, float seconds = 0.3f, bool lift = true);
 
  private:

@@ -88,7 +88,8 @@ bool GardenPlayer::letGoShort(const sv::Node* thing, sv::Vec2 toward) {
   game_.drag(from, from + (toward - from) * 0.3f, 0.3f);
   if (!waitUntil([&] { return scene()->touchLock == View::Lock::kFree; }, "the lock after a release", 2)) return false;
   EXPECT_EQ(int(scene()->gardenState), code) << "a release short of the target goes back to waiting";
-  EXPECT_EQ(centre(thing), from) << "what was let go is back where it was taken, code " << code;
+  // Through the box and back, a centre can differ from the place it was taken in the last bit.
+  EXPECT_LT(centre(thing).distance(from), 0.01f) << "what was let go is back where it was taken, code " << code;
   return true;
 }
 

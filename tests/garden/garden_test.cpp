@@ -73,8 +73,10 @@ TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
     GardenPlayer player(game);
     player.letGoEarly = true;
     ASSERT_TRUE(player.finish());
+    EXPECT_EQ(player.dragsPastTheHint, 0) << "every drag along its hint reaches its target";
     game.wait(2.5f);
     EXPECT_EQ(happyDogs(game), visit) << "the dog is happy at the end of each visit";
+    EXPECT_EQ(plays(game, "CP_Full_Screen.mp3"), visit) << "the finale cheers once a visit";
     player.pressNext();
     game.wait(0.1f);
     EXPECT_EQ(game.sceneClass(), "Loading_AD");
@@ -83,6 +85,7 @@ TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
   ASSERT_GT(heard.size(), 20u);
   for (std::size_t k = 0; k < heard.size(); ++k)
     EXPECT_EQ(heard[k], int(k % 10)) << "praise " << k << " of the run comes in turn, across both visits";
+  EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 TEST(Garden, FinishesFromWhereverRandomTouchesLeftIt) {
@@ -119,6 +122,7 @@ TEST(Garden, FinishesFromWhereverRandomTouchesLeftIt) {
     game.up();
     GardenPlayer player(game);
     ASSERT_TRUE(player.finish());
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
   }
 }
 

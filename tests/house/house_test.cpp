@@ -1,4 +1,4 @@
-// The house-building scene, played through the real game by touches, on stand-ins for the pictures not drawn yet.
+// The house-building scene, played through the real game by touches, on its real pictures.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,7 +8,6 @@
 #include "activities/house/house_places.h"
 #include "app/shared_state.h"
 #include "tests/house/player.h"
-#include "tests/house/standins.h"
 
 namespace house_test {
 namespace {
@@ -16,11 +15,10 @@ namespace {
 using sv::Vec2;
 using S = house_making;
 
-replay::Options withStandIns(bool draw = false) {
-  replay::Options options = support::Game::defaults();
-  options.assets = assetsWithStandIns();
-  options.draw = draw;
-  return options;
+replay::Options options(bool draw = false) {
+  replay::Options o = support::Game::defaults();
+  o.draw = draw;
+  return o;
 }
 
 class House : public ::testing::Test {
@@ -35,7 +33,7 @@ class House : public ::testing::Test {
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 
-  support::Game game{withStandIns()};
+  support::Game game{options()};
 };
 
 class HousePlayer : public House, public ::testing::WithParamInterface<bool> {};
@@ -128,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HouseJigsaw, ::testing::Values(11u, 12u, 13u, 14
 
 // The brush's reveal costs the same to draw, and holds no more, after minutes of scribbling as at its start.
 TEST(HouseReveal, DrawCostDoesNotGrowWithPainting) {
-  support::Game game(withStandIns(true));
+  support::Game game(options(true));
   game.open("4");
   Player player(game, {.releaseEarly = false, .missStrike = false});
   ASSERT_TRUE(player.playUntil([&] {

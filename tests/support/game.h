@@ -59,6 +59,7 @@ class Game {
   // The world centre of a node's box.
   static sv::Vec2 centre(const sv::Node* node);
   double time() const;
+  replay::Host& host() { return *host_; }
 
  private:
   std::ostringstream out_;

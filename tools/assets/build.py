@@ -21,7 +21,8 @@ sys.path.insert(0, str(HERE))
 
 from recipes import RecipeError  # noqa: E402
 
-STATE_FILE = '.state.json'
+# Beside the output folder, not in it: the package holds only what the game loads.
+STATE_SUFFIX = '.state.json'
 STATE_VERSION = 1
 # Files beside the sources that are never sources themselves.
 IGNORED_SUFFIXES = ('.md',)
@@ -135,7 +136,7 @@ def main():
     source_root = args.source
     out = args.out
     out.mkdir(parents=True, exist_ok=True)
-    state_path = out / STATE_FILE
+    state_path = out.parent / (out.name + STATE_SUFFIX)
     try:
         state = json.loads(state_path.read_text())
         if state.get('version') != STATE_VERSION:

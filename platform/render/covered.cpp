@@ -1,0 +1,68 @@
+// Pictures often carry wide transparent margins, and every pixel a quad spans costs drawing, seen or not.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "platform/render/device.h"
+
+namespace sv::render {
+
+PixelBox coveredPixels(const Image& image) {
+  const auto w = static_cast<std::size_t>(std::max(image.width, 0));
+  const auto h = static_cast<std::size_t>(std::max(image.height, 0));
+  if (image.pixels.size() != w * h * 4) return {0, 0, image.width, image.height};
+  const auto blank = [&](std::size_t x, std::size_t y) {
+    std::uint32_t rgba = 0;
+    std::memcpy(&rgba, image.pixels.data() + (y * w + x) * 4, 4);
+    return rgba == 0;
+  };
+  PixelBox box{image.width, image.height, 0, 0};
+  for (std::size_t y = 0; y < h; ++y) {
+    std::size_t first = 0;
+    while (first < w && blank(first, y)) ++first;
+    if (first == w) continue;
+    std::size_t last = w - 1;
+    while (blank(last, y)) --last;
+    box.left = std::min(box.left, int(first));
+    box.right = std::max(box.right, int(last) + 1);
+    box.top = std::min(box.top, int(y));
+    box.bottom = int(y) + 1;
+  }
+  return box.empty() ? PixelBox{} : box;
+}
+
+bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
+  const PixelBox& box = texture.covered();
+  if (box.empty()) return false;
+  const float tw = float(texture.width()), th = float(texture.height());
+  if (tw <= 0 || th <= 0) return true;
+  // Linear filtering reads a texel's neighbours, so a pixel's margin round the box still shows.
+  const float u0 = std::max(0.f, float(box.left - 1) / tw), u1 = std::min(1.f, float(box.right + 1) / tw);
+  const float v0 = std::max(0.f, float(box.top - 1) / th), v1 = std::min(1.f, float(box.bottom + 1) / th);
+  // The quad's parameters: s from its left edge (corners 0, 1) to its right (2, 3), t from its top (0, 2) down.
+  const auto span = [](float from, float to, float lo, float hi) -> std::pair<float, float> {
+    if (from == to) return {0.f, 1.f};
+    float a = (lo - from) / (to - from), b = (hi - from) / (to - from);
+    if (a > b) std::swap(a, b);
+    return {std::max(a, 0.f), std::min(b, 1.f)};
+  };
+  const auto [s0, s1] = span(quad[0].u, quad[2].u, u0, u1);
+  const auto [t0, t1] = span(quad[0].v, quad[1].v, v0, v1);
+  if (s0 >= s1 || t0 >= t1) return false;
+  if (s0 == 0 && s1 == 1 && t0 == 0 && t1 == 1) return true;
+  const Vertex tl = quad[0], bl = quad[1], tr = quad[2];
+  const auto at = [&](float s, float t) {
+    Vertex v = tl;
+    v.x = tl.x + s * (tr.x - tl.x) + t * (bl.x - tl.x);
+    v.y = tl.y + s * (tr.y - tl.y) + t * (bl.y - tl.y);
+    v.u = tl.u + s * (tr.u - tl.u) + t * (bl.u - tl.u);
+    v.v = tl.v + s * (tr.v - tl.v) + t * (bl.v - tl.v);
+    return v;
+  };
+  quad[0] = at(s0, t0), quad[1] = at(s0, t1), quad[2] = at(s1, t0), quad[3] = at(s1, t1);
+  return true;
+}
+
+}  // namespace sv::render

@@ -1,0 +1,87 @@
+// A quad narrowed to what its picture covers draws exactly what the whole quad draws, turned, flipped and
+// stretched alike.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/gl_context.h"
+#include "platform/render/gl_device.h"
+
+namespace sv::render {
+namespace {
+
+constexpr int kSide = 48;
+
+// 20 by 12 pixels, transparent but for a patch of varied colours from (5, 3) to (12, 8).
+Image patchy() {
+  Image image{20, 12, std::vector<std::uint8_t>(20 * 12 * 4, 0)};
+  for (int y = 3; y <= 8; ++y)
+    for (int x = 5; x <= 12; ++x) {
+      std::uint8_t* p = &image.pixels[(y * 20 + x) * 4];
+      const std::uint8_t a = std::uint8_t(120 + 15 * (x - 5)), c = std::uint8_t(a * (y - 3) / 5);
+      p[0] = c, p[1] = std::uint8_t(a - c), p[2] = std::uint8_t(a / 2), p[3] = a;
+    }
+  return image;
+}
+
+TEST(CoveredPixels, BoxOfWhatIsNotTransparent) {
+  EXPECT_EQ(coveredPixels(patchy()), (PixelBox{5, 3, 13, 9}));
+  EXPECT_TRUE(coveredPixels(Image{4, 4, std::vector<std::uint8_t>(64, 0)}).empty());
+  Image glow{3, 1, {0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0}};  // colour without alpha still adds under additive blending
+  EXPECT_EQ(coveredPixels(glow), (PixelBox{1, 0, 2, 1}));
+}
+
+// The quad of a sprite: a rectangle of the texture, turned and stretched, with its corners' texture coordinates.
+struct Placing {
+  float angle, scaleX, scaleY;
+  bool flipX, flipY;
+  float u0, v0, u1, v1;
+};
+
+void place(const Placing& p, Vertex (&q)[4]) {
+  const float w = 20 * p.scaleX, h = 12 * p.scaleY, c = std::cos(p.angle), s = std::sin(p.angle);
+  const auto at = [&](float x, float y) {
+    x -= w / 2, y -= h / 2;
+    return Vec2{kSide / 2.f + x * c - y * s, kSide / 2.f + x * s + y * c};
+  };
+  float u0 = p.u0, u1 = p.u1, v0 = p.v0, v1 = p.v1;
+  if (p.flipX) std::swap(u0, u1);
+  if (p.flipY) std::swap(v0, v1);
+  const Vec2 tl = at(0, h), bl = at(0, 0), tr = at(w, h), br = at(w, 0);
+  q[0] = {tl.x, tl.y, u0, v0, 0xffffffff};
+  q[1] = {bl.x, bl.y, u0, v1, 0xffffffff};
+  q[2] = {tr.x, tr.y, u1, v0, 0xffffffff};
+  q[3] = {br.x, br.y, u1, v1, 0xffffffff};
+}
+
+TEST(TrimToCovered, DrawsTheSamePixelsAsTheWholeQuad) {
+  auto opened = GlContext::openOffscreen({kSide, kSide});
+  ASSERT_TRUE(opened.context) << opened.error;
+  auto device = makeGlDevice();
+  ASSERT_TRUE(device);
+  const auto texture = device->makeTexture(patchy());
+  const auto draw = [&](const Placing& p, bool trim) {
+    device->beginFrame({kSide, kSide}, kSide, kSide);
+    Vertex q[4];
+    place(p, q);
+    if (!trim || trimToCovered(*texture, q)) device->drawQuad(texture.get(), q, Blend::kNormal, {});
+    device->endFrame();
+    return device->readPixels(0, 0, kSide, kSide).pixels;
+  };
+  const Placing cases[] = {
+      {0, 1, 1, false, false, 0, 0, 1, 1},       {0.5f, 1.7f, 2.3f, false, false, 0, 0, 1, 1},
+      {0, 2, 2, true, false, 0, 0, 1, 1},        {2.1f, 1.3f, 0.6f, true, true, 0, 0, 1, 1},
+      {0, 2, 2, false, false, 0.3f, 0.1f, 1, 1},  // a part of the texture, cutting into the patch
+  };
+  for (const Placing& p : cases) {
+    SCOPED_TRACE(p.angle);
+    EXPECT_EQ(draw(p, true), draw(p, false));
+  }
+  Vertex q[4];
+  place({0, 1, 1, false, false, 0, 0, 0.2f, 1}, q);  // only the transparent left edge
+  EXPECT_FALSE(trimToCovered(*texture, q));
+}
+
+}  // namespace
+}  // namespace sv::render
