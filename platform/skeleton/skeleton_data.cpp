@@ -121,7 +121,7 @@ Curve curve(const json& key) {
     c.x2 = std::clamp(c.x2, 0.0f, 1.0f);
     return c;
   }
-  throw Damage("a curve is not \"linear\", \"stepped\" or four numbers");
+  throw Damage(R"(a curve is not "linear", "stepped" or four numbers)");
 }
 
 template <typename KeyT, typename Fill>
