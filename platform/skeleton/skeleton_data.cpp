@@ -146,7 +146,7 @@ void parseAtlas(const json& root, SkeletonData& data, std::map<std::string, int>
     const float width = number(p, "width", 0), height = number(p, "height", 0);
     if (text(p, "image").empty() || !(width >= 1 && width <= kLargestPage) ||
         !(height >= 1 && height <= kLargestPage)) {
-      throw Damage("a page needs an \"image\", and a \"width\" and a \"height\" from 1 to " +
+      throw Damage(R"(a page needs an "image", and a "width" and a "height" from 1 to )" +
                    std::to_string(int(kLargestPage)));
     }
     const AtlasPage page{text(p, "image"), static_cast<int>(width), static_cast<int>(height)};
