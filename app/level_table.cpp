@@ -63,7 +63,7 @@ SceneFactory lockedLevelFactory(int level) {
 
 void countLevelStart(int level) {
   const std::string key = playCountKey(level);
-  store::setInt(key, store::getInt(key) + 1);
+  store::increment(key);
   if (level >= 0 && level < int(LevelValue.size())) LevelValue[level] = store::getInt(key);
 }
 

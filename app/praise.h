@@ -21,6 +21,10 @@ inline constexpr std::array<const char*, 10> kTenPraiseLines{"amazing.mp3",
                                                              "you_have_got_skills.mp3",
                                                              "excellent.mp3"};
 
+// The five that care and bedtime draw from.
+inline constexpr std::array<const char*, 5> kFivePraiseLines{"excellent.mp3", "you_have_got_skills.mp3",
+                                                             "you_are_very_telented.mp3", "great.mp3", "perfect.mp3"};
+
 // An empty entry in the list draws silence.
 inline void sayPraise(std::span<const char* const> clips) {
   if (clips.empty()) return;

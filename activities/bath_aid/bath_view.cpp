@@ -1,5 +1,6 @@
 #include "activities/bath_aid/bath_view.h"
 
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -31,21 +32,6 @@ constexpr float kOffRight = 1200;
 // The cub runs slowly: its animations are keyed for this.
 constexpr float kBabyTimeScale = 0.2f;
 
-std::unique_ptr<Sprite> sprite(const char* file, Vec2 at, std::uint8_t opacity = 255, bool shown = true) {
-  auto s = Sprite::create(file);
-  s->setPosition(at);
-  s->setOpacity(opacity);
-  s->setVisible(shown);
-  return s;
-}
-
-std::unique_ptr<ParticleSystem> hiddenParticles(const char* file, Vec2 at) {
-  auto p = ParticleSystem::create(file);
-  p->setPosition(at);
-  p->hide();
-  return p;
-}
-
 }  // namespace
 
 std::unique_ptr<Scene> bath_view::createScene() { return makeScene<bath_view>(); }
@@ -74,8 +60,8 @@ bool bath_view::init() {
 }
 
 void bath_view::buildRoom() {
-  background = addChild(sprite("Bath_View_Bg.png", {384, 512}), 0);
-  backTub = addChild(sprite("Back_View_Tub.png", {369, 313}), 0);
+  background = placeSprite(this, "Bath_View_Bg.png", {384, 512});
+  backTub = placeSprite(this, "Back_View_Tub.png", {369, 313});
 
   auto tub = SkeletonNode::create("Tub.json", "Tub.atlas", 1);
   tub->setPosition(361, 188);
@@ -85,14 +71,12 @@ void bath_view::buildRoom() {
   tub->setAnimation(0, "Happy", true);
   tubBaby = addChild(std::move(tub), 0);
 
-  tubWater = addChild(sprite("Tub_Water.png", {373, 431}), 2);
-  tubWater->setScale(0);  // the empty tub
-  foamBubbles = addChild(hiddenParticles("foam-ld-bubble.plist", {381, 444}), tubBaby->localZ() + 1);
-  shampooBubble = addChild(sprite("Shampoo_Bubble.png", {382, 628}, 0), tubBaby->localZ() + 1);
-  tapParticle = addChild(hiddenParticles("tapparticle.plist", {607, 556}), 0);
-  frontTub = addChild(sprite("Front_View_Tub.png", {369, 313}), 4);
-  spongeFoam = addChild(hiddenParticles("foam-ld (1).plist", {57, 58}), 4);
-  spongeFoam->setScale(0.8f);
+  tubWater = placeSprite(this, "Tub_Water.png", {373, 431}, {.scale = 0, .z = 2});  // the empty tub
+  foamBubbles = placeParticles(this, "foam-ld-bubble.plist", {381, 444}, {.z = tubBaby->localZ() + 1, .shown = false});
+  shampooBubble = placeSprite(this, "Shampoo_Bubble.png", {382, 628}, {.z = tubBaby->localZ() + 1, .opacity = 0});
+  tapParticle = placeParticles(this, "tapparticle.plist", {607, 556}, {.shown = false});
+  frontTub = placeSprite(this, "Front_View_Tub.png", {369, 313}, {.z = 4});
+  spongeFoam = placeParticles(this, "foam-ld (1).plist", {57, 58}, {.scale = 0.8f, .z = 4, .shown = false});
 
   auto baby = SkeletonNode::create("Baby.json", "Baby.atlas", 1);
   baby->setPosition(-500, 83);
@@ -101,18 +85,18 @@ void bath_view::buildRoom() {
   baby->setAnimation(0, "Walk", true);
   walkingBaby = addChild(std::move(baby), 5);
 
-  waterSplash = addChild(sprite("Water_Animation_1.png", {416, 440}, 255, false), 5);
-  tapPipe = addChild(sprite("Tap_Pipe.png", {646, 534}), 5);
-  tapKnob = addChild(sprite("Tap_On_Off.png", {647, 534}), 5);
-  puddle1 = addChild(sprite("Water_Floor_1.png", {137, 100}, 255, false), 0);
-  puddle2 = addChild(sprite("Water_Floor_2.png", {564, 110}, 255, false), 0);
+  waterSplash = placeSprite(this, "Water_Animation_1.png", {416, 440}, {.z = 5, .shown = false});
+  tapPipe = placeSprite(this, "Tap_Pipe.png", {646, 534}, {.z = 5});
+  tapKnob = placeSprite(this, "Tap_On_Off.png", {647, 534}, {.z = 5});
+  puddle1 = placeSprite(this, "Water_Floor_1.png", {137, 100}, {.shown = false});
+  puddle2 = placeSprite(this, "Water_Floor_2.png", {564, 110}, {.shown = false});
 }
 
 void bath_view::buildTools() {
-  mopThumb = addChild(sprite("Mop_Thumb.png", {kOffRight, 180}, 240), 0);
-  mopInHand = addChild(sprite("Mop_Use_1.png", {662, 200}, 255, false), 5);
+  mopThumb = placeSprite(this, "Mop_Thumb.png", {kOffRight, 180}, {.opacity = 240});
+  mopInHand = placeSprite(this, "Mop_Use_1.png", {662, 200}, {.z = 5, .shown = false});
 
-  progressFrame = addChild(sprite("Progress_Bar_2.png", {-50, 550}), 5);
+  progressFrame = placeSprite(this, "Progress_Bar_2.png", {-50, 550}, {.z = 5});
   auto bar = ProgressTimer::create("Progress_Bar_1.png");
   bar->setPosition(11.0f / 1024 * windowSize.width, 299.0f / 768 * windowSize.height);
   bar->setMidpoint({1, 0});
@@ -121,24 +105,24 @@ void bath_view::buildTools() {
   bar->setAnchor({0.1f, 0});
   progressBar = addChild(std::move(bar), 5);
 
-  gelThumb = addChild(sprite("Bubble_Gel_Thumb.png", {kOffRight, 155}, 245), 0);
-  gelInHand = addChild(sprite("Bubble_Gel_Use_1.png", {675, 155}, 255, false), 5);
-  gelDrop = addChild(sprite("Shampoo_Drop.png", {569, 533}, 0), 5);
-  soapThumb = addChild(sprite("Soap_Thumb.png", {kOffRight, 110}, 245), 0);
-  foam = addChild(sprite("Foam_Use.png", {362, 593}, 0), 5);
-  soapInHand = addChild(sprite("Soap_Use.png", {676, 110}, 255, false), 5);
-  shampooThumb = addChild(sprite("Shampoo_Thumb.png", {kOffRight, 158}, 245), 0);
-  sponge = addChild(sprite("Sponge.png", {406, -80}, 245), 5);
-  shampooInHand = addChild(sprite("Shampoo_Use.png", {674, 158}, 255, false), 5);
-  shampooDrop = addChild(sprite("Shampoo_Drop.png", {412, 146}, 0), 5);
-  gogglesThumb = addChild(sprite("Goggles_Thumb.png", {kOffRight, 158}, 245), 5);
+  gelThumb = placeSprite(this, "Bubble_Gel_Thumb.png", {kOffRight, 155}, {.opacity = 245});
+  gelInHand = placeSprite(this, "Bubble_Gel_Use_1.png", {675, 155}, {.z = 5, .shown = false});
+  gelDrop = placeSprite(this, "Shampoo_Drop.png", {569, 533}, {.z = 5, .opacity = 0});
+  soapThumb = placeSprite(this, "Soap_Thumb.png", {kOffRight, 110}, {.opacity = 245});
+  foam = placeSprite(this, "Foam_Use.png", {362, 593}, {.z = 5, .opacity = 0});
+  soapInHand = placeSprite(this, "Soap_Use.png", {676, 110}, {.z = 5, .shown = false});
+  shampooThumb = placeSprite(this, "Shampoo_Thumb.png", {kOffRight, 158}, {.opacity = 245});
+  sponge = placeSprite(this, "Sponge.png", {406, -80}, {.z = 5, .opacity = 245});
+  shampooInHand = placeSprite(this, "Shampoo_Use.png", {674, 158}, {.z = 5, .shown = false});
+  shampooDrop = placeSprite(this, "Shampoo_Drop.png", {412, 146}, {.z = 5, .opacity = 0});
+  gogglesThumb = placeSprite(this, "Goggles_Thumb.png", {kOffRight, 158}, {.z = 5, .opacity = 245});
   // They ride on the cub, so they move, show and hide with it.
-  waterDrops = walkingBaby->addChild(sprite("Water_Dropes_Use.png", {-5, 374}, 255, false), 0);
-  gogglesOn = walkingBaby->addChild(sprite("Goggles_Use.png", {5, 333}, 255, false), 0);
-  showerParticle = addChild(hiddenParticles("shower_particle_top.plist", {371, 831}), 5);
-  shower = addChild(sprite("Shower_Use.png", {374, 1200}, 245), 5);
-  towelThumb = addChild(sprite("Towel_Thumb.png", {kOffRight, 94}, 245), 0);
-  towelInHand = addChild(sprite("Towel_Use.png", {675, 112}, 255, false), 6);
+  waterDrops = placeSprite(walkingBaby, "Water_Dropes_Use.png", {-5, 374}, {.shown = false});
+  gogglesOn = placeSprite(walkingBaby, "Goggles_Use.png", {5, 333}, {.shown = false});
+  showerParticle = placeParticles(this, "shower_particle_top.plist", {371, 831}, {.z = 5, .shown = false});
+  shower = placeSprite(this, "Shower_Use.png", {374, 1200}, {.z = 5, .opacity = 245});
+  towelThumb = placeSprite(this, "Towel_Thumb.png", {kOffRight, 94}, {.opacity = 245});
+  towelInHand = placeSprite(this, "Towel_Use.png", {675, 112}, {.z = 6, .shown = false});
 
   tools_[std::size_t(Tool::kMop)] = {mopThumb, mopInHand};
   tools_[std::size_t(Tool::kGel)] = {gelThumb, gelInHand};
@@ -162,10 +146,9 @@ void bath_view::buildTopBar() {
 
   constexpr Vec2 kFinaleHitPlaces[] = {{361, 414}, {294, 404}, {443, 416}};
   for (std::size_t i = 0; i < finaleHitAreas.size(); ++i) {
-    finaleHitAreas[i] = addChild(sprite("CloseNormal.png", kFinaleHitPlaces[i], 255, false), 6);
-    finaleHitAreas[i]->setScale(3);
+    finaleHitAreas[i] = placeSprite(this, "CloseNormal.png", kFinaleHitPlaces[i], {.scale = 3, .z = 6, .shown = false});
   }
-  hintArrow = addChild(sprite("Arrow.png", {266, 578}, 255, false), 10);
+  hintArrow = placeSprite(this, "Arrow.png", {266, 578}, {.z = 10, .shown = false});
   hintArrow->setRotation(150);
 }
 

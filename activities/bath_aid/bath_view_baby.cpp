@@ -3,6 +3,7 @@
 
 #include "app/activity_sounds.h"
 #include "app/hint_pointer.h"
+#include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -115,10 +116,7 @@ void bath_view::change_animation(float) {
 void bath_view::random_sound_bathview() { sayPraise(kPraise); }
 
 void bath_view::end_particle() {
-  auto paper = ParticleSystem::create("paperparticle.plist");
-  paper->setPosition(404, 997);
-  paper->setDuration(-1);  // it never stops
-  confetti = addChild(std::move(paper), 10);
+  confetti = placeBurst(this, "paperparticle.plist", {404, 997}, ParticleSystem::kEmitsForever, {.z = 10});
   audio::play("Claping.mp3");
   audio::play("cheer.mp3");
   frame_.bringNextButton();

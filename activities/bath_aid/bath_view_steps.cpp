@@ -1,6 +1,8 @@
 // The fifteen steps of the bath, in the order they are played, with the drags that lead to them.
 #include "activities/bath_aid/bath_view.h"
 
+#include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -37,9 +39,7 @@ bool containsAny(const Rect& box, const Vec2 (&points)[2]) {
 
 // A drop of gel or shampoo falls twice from its bottle, with a plop each time.
 ActionPtr dropFallsTwice(Vec2 from, Vec2 to) {
-  auto fall = [to] {
-    return spawn(moveTo(0.5f, to), fadeOut(0.5f), call([] { audio::play("Button_Drop_Sound.mp3"); }));
-  };
+  auto fall = [to] { return withSound("Button_Drop_Sound.mp3", moveTo(0.5f, to), fadeOut(0.5f)); };
   return sequence(fadeIn(0.5f), fall(), moveTo(0.1f, from), fadeIn(0.5f), fall());
 }
 
@@ -139,11 +139,7 @@ void bath_view::puddleDry(Sprite* puddle) {
   random_sound_bathview();
   puddle->setOpacity(0);
   audio::stop(mopLoopId);
-  auto sparkle = ParticleSystem::create("start.plist");
-  sparkle->setPosition(puddle->position());
-  sparkle->setScale(0.6f);
-  sparkle->setDuration(0.5f);
-  puddleSparkle = addChild(std::move(sparkle), 10);
+  puddleSparkle = placeBurst(this, "start.plist", puddle->position(), 0.5f, {.scale = 0.6f, .z = 10});
   audio::play("coloring_selected.mp3");
   mopInHand->hide();
   mopThumb->show();

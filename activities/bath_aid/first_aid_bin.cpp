@@ -1,5 +1,7 @@
 // The bin tidy: the tipped-over bin is stood up and spills three bits of litter, which go into it one by one.
 #include "activities/bath_aid/first_aid_kit_view.h"
+#include "app/hint_pointer.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -20,7 +22,7 @@ constexpr float kDropHeight = 200;
 
 bool first_aid_kit_view::tapBin() {
   if (!hits(tippedBin)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("woosh-03.mp3");
   tippedBin->setScale(1);
@@ -42,7 +44,7 @@ bool first_aid_kit_view::pickLitter() {
     if (hits(litter[k]) && litter[k]->opacity() == kWaiting) picked = k;
   if (picked == litter.size()) return false;
   audio::play("button_touch.mp3");
-  hideHint();
+  stopHint(*hintPointer);
   unschedule(&first_aid_kit_view::table_object_scalling);
   for (std::size_t k = 0; k < litter.size(); ++k) {
     litter[k]->stopAllActions();
@@ -74,9 +76,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
   item->run(sequence(
       spawn(jumpBy(0.6f, {0, 0}, kDropHeight, 1), rotateBy(0.6f, 360), moveTo(0.6f, kDropTo), scaleTo(0.6f, 0)),
       sv::hide()));
-  binPuff = addParticles("clean.plist", kDropFrom, 1);
-  binPuff->setDuration(0.5f);
-  binPuff->resetSystem();
+  binPuff = placeBurst(this, "clean.plist", kDropFrom, 0.5f);
   wobbleBin();
   item->setOpacity(kUsed);
   unlockAt(1);
@@ -87,8 +87,8 @@ void first_aid_kit_view::landLitter(Sprite* item) {
 }
 
 void first_aid_kit_view::releaseLitter() {
-  const std::size_t k = static_cast<std::size_t>(heldLitter - 1);
-  hideHint();
+  const auto k = static_cast<std::size_t>(heldLitter - 1);
+  stopHint(*hintPointer);
   if (binnedCount == 0) hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("return_tool.mp3");
   litter[k]->run(backInOut(moveTo(0.5f, kLitterHomes[k])));

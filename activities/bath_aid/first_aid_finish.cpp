@@ -5,6 +5,9 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
+#include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -71,11 +74,11 @@ constexpr std::array<SlotAlpha, 15> kTreated{{{"eyeblink_1", 0},
 
 bool first_aid_kit_view::tapBandages() {
   if (!hits(bandagePanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   audio::play("paper-rip-3.mp3");
   stripsTaken += 1;
-  const std::size_t k = static_cast<std::size_t>(stripsTaken - 1);
+  const auto k = static_cast<std::size_t>(stripsTaken - 1);
   smallWoundRings[k]->stopAllActions();
   smallWoundRings[k]->show();
   smallWoundRings[k]->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
@@ -88,7 +91,7 @@ bool first_aid_kit_view::tapBandages() {
 
 // Strip k counts only on small wound k.
 void first_aid_kit_view::dragStrip() {
-  const std::size_t k = static_cast<std::size_t>(stripsTaken - 1);
+  const auto k = static_cast<std::size_t>(stripsTaken - 1);
   bandageStrips[k]->setPosition(touchPoint);
   if (overlap(bandageStrips[k], smallWounds[k]) && bandageStrips[k]->opacity() == kInHand) {
     placeStrip(static_cast<int>(k));
@@ -100,10 +103,9 @@ void first_aid_kit_view::placeStrip(int k) {
   const Strip& strip = kStrips[k];
   stripsPlaced += 1;
   bandageStrips[k]->setOpacity(kUsed);
-  ParticleSystem* sparkle = addParticles("success.plist", strip.sparkle, 0.3f);
-  sparkle->hide();
+  ParticleSystem* sparkle = placeParticles(this, "success.plist", strip.sparkle, {.scale = 0.3f, .shown = false});
   sparkle->run(sequence(delay(1), sv::show(), delay(0.5f), sv::hide()));
-  hideHint();
+  stopHint(*hintPointer);
   if (k == 0) hintAt(kStripHintFrom, kSecondWoundHintTo, 1);
   smallWoundRings[k]->hide();
   smallWoundRings[k]->stopAllActions();
@@ -120,7 +122,7 @@ void first_aid_kit_view::placeStrip(int k) {
 }
 
 void first_aid_kit_view::closeBandages() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kSprayHintFrom, kSprayHintTo, 2.5f);
   stripsPlaced = 3;
   for (Sprite* dab : creamDabs) dab->run(after(1, sv::hide()));
@@ -135,11 +137,11 @@ void first_aid_kit_view::releaseStrip() {
   audio::play("return_tool.mp3");
   stripsTaken -= 1;
   if (bandageStrips[0]->opacity() == kInHand) {
-    hideHint();
+    stopHint(*hintPointer);
     hintAt(kStripHintFrom, kFirstWoundHintTo, 0.5f);
   }
   if (bandageStrips[1]->opacity() == kInHand) {
-    hideHint();
+    stopHint(*hintPointer);
     hintAt(kStripHintFrom, kSecondWoundHintTo, 0.5f);
   }
   for (std::size_t k = 0; k < bandageStrips.size(); ++k) {
@@ -157,7 +159,7 @@ void first_aid_kit_view::releaseStrip() {
 
 bool first_aid_kit_view::tapSpray() {
   if (!hits(sprayThumb)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   sprayThumb->hide();
   sprayRing->stopAllActions();
   sprayRing->show();
@@ -178,7 +180,7 @@ void first_aid_kit_view::dragSpray() {
 }
 
 void first_aid_kit_view::sprayWound() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCookieHintFrom, kCookieHintTo, 6.5f);
   sprayRing->hide();
   sprayRing->stopAllActions();
@@ -187,16 +189,14 @@ void first_aid_kit_view::sprayWound() {
   setSlotAlpha("injury_02", 0);
   sprayCan->setPosition(kSprayingPlace);
   sprayCan->run(repeat(sequence(animate({"sprey_00_FV.png", "sprey_01_FV.png"}, 0.25f), delay(1)), kPuffs));
-  sprayMist = addParticles("Yorp_sprayParticle.plist", kMistPlace, 1);
+  sprayMist = placeParticles(this, "Yorp_sprayParticle.plist", kMistPlace, {.shown = false});
   sprayMist->setScaleX(-1);
-  sprayMist->hide();
   sprayMist->run(repeat(sequence(delay(0.25f), sv::show(), delay(1), sv::hide()), kPuffs));
   // The hiss goes with the mist.
   run(repeat(sequence(delay(0.25f), call([this] { sprayLoopId = activity_sounds::playLoop("cleaningSpray 2.mp3"); }),
                       delay(1), call([this] { audio::stop(sprayLoopId); })),
              kPuffs));
-  sprayCan->run(sequence(
-      delay(4), spawn(backInOut(moveTo(0.5f, kSprayHome)), call([] { audio::play("return_tool.mp3"); })), sv::hide()));
+  sprayCan->run(sequence(delay(4), withSound("return_tool.mp3", backInOut(moveTo(0.5f, kSprayHome))), sv::hide()));
   sprayThumb->run(after(4.5f, sv::show()));
   panelOut(sprayThumb, 5);
   panelIn(cookie, 6, kCookieSize);
@@ -206,7 +206,7 @@ void first_aid_kit_view::sprayWound() {
 }
 
 void first_aid_kit_view::releaseSpray() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kSprayHintFrom, kSprayHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sprayRing->stopAllActions();
@@ -221,7 +221,7 @@ void first_aid_kit_view::releaseSpray() {
 
 bool first_aid_kit_view::tapCookie() {
   if (!hits(cookie)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   lock();
   finishStep = FinishStep::kCookieInHand;
@@ -238,7 +238,7 @@ void first_aid_kit_view::dragCookie() {
 void first_aid_kit_view::feedCookie() {
   poseTreated("Eating");
   later(1.5f, [this] { poseTreated("Normal"); });
-  hideHint();
+  stopHint(*hintPointer);
   cookie->setPosition(kCookieEaten);
   cookie->run(scaleTo(1.5f, 0));
   run(sequence(delay(0.5f), call([this] { chewLoopId = activity_sounds::playLoop("eating_short.mp3"); }), delay(1),
@@ -250,7 +250,7 @@ void first_aid_kit_view::feedCookie() {
 }
 
 void first_aid_kit_view::releaseCookie() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCookieAgainFrom, kCookieHintTo, 0.5f);
   audio::play("return_tool.mp3");
   cookie->run(backInOut(moveTo(0.5f, kCookieHome)));

@@ -126,12 +126,8 @@ class first_aid_kit_view : public sv::Layer {
   void buildScene();
   void buildTopBar();
   void startOpening();
-  template <class T = sv::Sprite>
-  T* addSprite(const std::string& file, sv::Vec2 place, float scale, int z = 0);
-  sv::ParticleSystem* addParticles(const std::string& plist, sv::Vec2 place, float scale, int z = 0);
 
   // Devices that every step shares.
-  void hideHint();
   void hintAt(sv::Vec2 from, sv::Vec2 to, float wait);
   void pointAt(sv::Vec2 at, float left, float showAfter);
   void lock() { touchLock = 1; }

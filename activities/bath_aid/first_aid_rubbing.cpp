@@ -6,6 +6,9 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
+#include "app/placing.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -55,7 +58,7 @@ std::string dirtSlot(std::size_t k) { return "injury_00" + std::to_string(k + 1)
 
 bool first_aid_kit_view::tapTissue() {
   if (!hits(tissuePanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   audio::play("tissue_pull_out.mp3");
   tissueLoopId = activity_sounds::playLoop("towel_use.mp3");
@@ -91,18 +94,15 @@ void first_aid_kit_view::dragTissue() {
 }
 
 void first_aid_kit_view::closeTissue() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCottonHintFrom, kCottonHintTo, 2.2f);
   spotsCleaned = 6;
   audio::stop(tissueLoopId);
   progressBar->setPercentage(100);
-  progressFrame->run(sequence(delay(0.5f),
-                              spawn(backInOut(moveTo(0.5f, kBarAway)), call([] { audio::play("tool_fly_back.mp3"); })),
+  progressFrame->run(sequence(delay(0.5f), withSound("tool_fly_back.mp3", backInOut(moveTo(0.5f, kBarAway))),
                               call([this] { progressBar->setPercentage(0); })));
-  tissue->run(
-      sequence(delay(0.5f),
-               spawn(backInOut(moveTo(0.5f, tissuePanel->position())), call([] { audio::play("return_tool.mp3"); })),
-               sv::hide()));
+  tissue->run(sequence(delay(0.5f), withSound("return_tool.mp3", backInOut(moveTo(0.5f, tissuePanel->position()))),
+                       sv::hide()));
   panelOut(tissuePanel, 1);
   panelIn(cottonPanel, 1.8f);
   progressFrame->run(after(1.8f, backInOut(moveTo(0.5f, kBarShown))));
@@ -111,7 +111,7 @@ void first_aid_kit_view::closeTissue() {
 }
 
 void first_aid_kit_view::releaseTissue() {
-  hideHint();
+  stopHint(*hintPointer);
   if (progressBar->percentage() == 0) hintAt(kTissueHintFrom, kTissueHintTo, 0.5f);
   for (Sprite* ring : spotRings) ring->hide();
   audio::stop(tissueLoopId);
@@ -125,7 +125,7 @@ void first_aid_kit_view::releaseTissue() {
 
 bool first_aid_kit_view::tapCotton() {
   if (!hits(cottonPanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   bigWoundRing->stopAllActions();
   bigWoundRing->show();
   bigWoundRing->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
@@ -167,12 +167,11 @@ void first_aid_kit_view::cleanWound() {
   cottonUsed->show();
   cottonUsed->setOpacity(255);
   cottonClean->setOpacity(0);
-  addParticles("success_2.plist", bigWound->position(), 0.5f);
+  placeParticles(this, "success_2.plist", bigWound->position(), {.scale = 0.5f});
   audio::play("coloring_selected.mp3");
   praiseAt(0.1f);
   cottonUsed->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, kCottonHome)), sv::hide()));
-  progressFrame->run(sequence(delay(1.2f),
-                              spawn(backInOut(moveTo(0.5f, kBarAway)), call([] { audio::play("tool_fly_back.mp3"); })),
+  progressFrame->run(sequence(delay(1.2f), withSound("tool_fly_back.mp3", backInOut(moveTo(0.5f, kBarAway))),
                               call([this] { progressBar->setPercentage(0); })));
   panelOut(cottonPanel, 1.2f);
   panelIn(creamBottle, 2);
@@ -184,7 +183,7 @@ void first_aid_kit_view::releaseCotton() {
   bigWoundRing->hide();
   bigWoundRing->stopAllActions();
   bigWoundRing->setRotation(0);
-  hideHint();
+  stopHint(*hintPointer);
   if (bigWound->opacity() >= kEarlyStrokes) hintAt(kCottonHintFrom, kCottonHintTo, 0.5f);
   sendHome(cottonClean, kCottonHome);
   sendHome(cottonUsed, kCottonHome);
@@ -198,7 +197,7 @@ void first_aid_kit_view::releaseCotton() {
 
 bool first_aid_kit_view::tapCapOff() {
   if (!hits(creamBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCreamHintFrom, kFirstWoundHintTo, 0.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOff, kCapJump, 1));
@@ -210,7 +209,7 @@ bool first_aid_kit_view::tapCapOff() {
 
 bool first_aid_kit_view::tapDab(int k) {
   if (!hits(creamBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   smallWoundRings[k]->show();
   creamDabs[k]->show();
@@ -226,14 +225,13 @@ void first_aid_kit_view::dragDab(int k) {
 
 void first_aid_kit_view::creamWound(int k) {
   const Dab& dab = kDabs[k];
-  hideHint();
+  stopHint(*hintPointer);
   if (k == 0)
     hintAt(kCreamHintFrom, kSecondWoundHintTo, 1);
   else
     pointAt(kCapPointer, kPointerNudge, 1);
   smallWoundRings[k]->hide();
-  ParticleSystem* sparkle = addParticles("success.plist", dab.sparkle, 0.5f);
-  sparkle->hide();
+  ParticleSystem* sparkle = placeParticles(this, "success.plist", dab.sparkle, {.scale = 0.5f, .shown = false});
   sparkle->run(sequence(delay(0.5f), sv::show(), delay(0.5f), sv::hide()));
   creamDabs[k]->run(moveTo(0.5f, dab.rest));
   setSlotAlpha(dab.slot, 0);
@@ -244,7 +242,7 @@ void first_aid_kit_view::creamWound(int k) {
 }
 
 void first_aid_kit_view::releaseDab(int k) {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kCreamHintFrom, kDabs[k].releaseHintTo, 0.5f);
   audio::play("return_tool.mp3");
   smallWoundRings[k]->hide();
@@ -256,7 +254,7 @@ void first_aid_kit_view::releaseDab(int k) {
 bool first_aid_kit_view::tapCapOn() {
   const Vec2 inBottle = creamBottle->toLocal(toWorld(touchPoint));
   if (!creamCap->boundingBox().contains(inBottle)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kBandageHintFrom, kBandageHintTo, 2.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOn, kCapJump, 1));

@@ -7,9 +7,12 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
+#include "app/placing.h"
+#include "app/praise.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
-#include "platform/base/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/skeleton/skeleton_node.h"
 #include "platform/ui/progress_timer.h"
@@ -46,24 +49,13 @@ constexpr std::array<float, 4> kShakeX{345.199188f, 355.199188f, 365.199188f, 35
 constexpr int kShakes = 3;
 constexpr float kShakeStep = 0.2f;
 
-constexpr std::array<const char*, 10> kPraise{"amazing.mp3",
-                                              "awesome.mp3",
-                                              "perfect.mp3",
-                                              "fantastic.mp3",
-                                              "great.mp3",
-                                              "welldone.mp3",
-                                              "wonderful.mp3",
-                                              "you_are_very_telented.mp3",
-                                              "you_have_got_skills.mp3",
-                                              "excellent.mp3"};
-
 struct Finale {
   const char* plist;
   Vec2 place;
-  float seconds;  // of emission; -1 for ever
+  float seconds;  // of emission
 };
 constexpr std::array<Finale, 3> kFinale{{{"okicon.plist", {392, 512}, 5},
-                                         {"effect_juqing01_star01.plist", {512, 512}, -1},
+                                         {"effect_juqing01_star01.plist", {512, 512}, ParticleSystem::kEmitsForever},
                                          {"effect_juqing03_star01.plist", {377, 427}, 5}}};
 
 // The skeleton's slots that are hidden or shown from the start.
@@ -82,8 +74,7 @@ bool first_aid_kit_view::init() {
   audio::preload("cheer.mp3");
   buildScene();
   buildTopBar();
-  hintPointer = addSprite("Handpuppy_FV.png", kHintStart, 1, 50);
-  hintPointer->hide();
+  hintPointer = placeSprite(this, "Handpuppy_FV.png", kHintStart, {.z = 50, .shown = false});
   hintPointer->setRotation(90);
   startOpening();
   frame.startWobble();
@@ -95,27 +86,10 @@ bool first_aid_kit_view::init() {
   return true;
 }
 
-template <class T>
-T* first_aid_kit_view::addSprite(const std::string& file, Vec2 place, float scale, int z) {
-  auto sprite = T::create(file);
-  sprite->setPosition(place);
-  sprite->setScale(scale);
-  return addChild(std::move(sprite), z);
-}
-
-ParticleSystem* first_aid_kit_view::addParticles(const std::string& plist, Vec2 place, float scale, int z) {
-  auto particles = ParticleSystem::create(plist);
-  particles->setPosition(place);
-  particles->setScale(scale);
-  return addChild(std::move(particles), z);
-}
-
 void first_aid_kit_view::buildScene() {
-  addSprite("Firstaidkit_bg_FV.png", kBackgroundPlace, 1);
-  leftEyeMark = addSprite("left_red_eye_FV.png", kLeftEye, kToolScale, 50);
-  rightEyeMark = addSprite("right_red_eye_FV.png", kRightEye, kToolScale, 50);
-  leftEyeMark->hide();
-  rightEyeMark->hide();
+  placeSprite(this, "Firstaidkit_bg_FV.png", kBackgroundPlace);
+  leftEyeMark = placeSprite(this, "left_red_eye_FV.png", kLeftEye, {.scale = kToolScale, .z = 50, .shown = false});
+  rightEyeMark = placeSprite(this, "right_red_eye_FV.png", kRightEye, {.scale = kToolScale, .z = 50, .shown = false});
 
   auto rig = SkeletonNode::create("firstaidview.json", "firstaidview.atlas", kPatientScale);
   rig->setPosition(kPatientPlace);
@@ -126,92 +100,70 @@ void first_aid_kit_view::buildScene() {
   for (const char* slot : kHiddenSlots) setSlotAlpha(slot, 0);
   for (const char* slot : kWoundSlots) setSlotAlpha(slot, 1);
 
-  bigWound = addSprite("big_injury_FV.png", kBigWoundPlace, 1);
-  bigWound->hide();
+  bigWound = placeSprite(this, "big_injury_FV.png", kBigWoundPlace, {.shown = false});
   for (std::size_t k = 0; k < 2; ++k) {
-    smallWounds[k] = addSprite("small_injury_" + std::to_string(k + 1) + "_FV.png", kSmallWoundPlaces[k], 1);
-    smallWounds[k]->hide();
+    smallWounds[k] =
+        placeSprite(this, "small_injury_" + std::to_string(k + 1) + "_FV.png", kSmallWoundPlaces[k], {.shown = false});
   }
-  bigWoundRing = addSprite("Ring_FV.png", kBigWoundPlace, 1);
-  bigWoundRing->hide();
+  bigWoundRing = placeSprite(this, "Ring_FV.png", kBigWoundPlace, {.shown = false});
   for (std::size_t k = 0; k < 5; ++k) {
-    dirtSpots[k] = addSprite("injury_00" + std::to_string(k + 1) + "_FV.png", kDirtSpotPlaces[k], 0.5f);
-    dirtSpots[k]->hide();
+    dirtSpots[k] = placeSprite(this, "injury_00" + std::to_string(k + 1) + "_FV.png", kDirtSpotPlaces[k],
+                               {.scale = 0.5f, .shown = false});
   }
   for (std::size_t k = 0; k < 5; ++k) {
-    spotRings[k] = addSprite("Ring_FV.png", kDirtSpotPlaces[k], 0.7f);
-    spotRings[k]->hide();
+    spotRings[k] = placeSprite(this, "Ring_FV.png", kDirtSpotPlaces[k], {.scale = 0.7f, .shown = false});
     spotRings[k]->run(repeatForever(rotateBy(kSpinSeconds, 360)));
   }
 
-  tippedBin = addSprite("dustbin_01_FV.png", kBinPlace, 1.2f);
-  binBack = addSprite("dustbin_02_back_FV.png", kBinGonePlace, 1);
-  binBack->hide();
+  tippedBin = placeSprite(this, "dustbin_01_FV.png", kBinPlace, {.scale = 1.2f});
+  binBack = placeSprite(this, "dustbin_02_back_FV.png", kBinGonePlace, {.shown = false});
   constexpr const char* kLitterFiles[] = {"01_FV.png", "02_FV.png", "03_FV.png"};
-  for (std::size_t k = 0; k < 3; ++k) litter[k] = addSprite(kLitterFiles[k], kBinMouth, 0);
-  binTop = addSprite("dustbin_02_top_FV.png", kBinGonePlace, 1, 2);
-  binTop->hide();
+  for (std::size_t k = 0; k < 3; ++k) litter[k] = placeSprite(this, kLitterFiles[k], kBinMouth, {.scale = 0});
+  binTop = placeSprite(this, "dustbin_02_top_FV.png", kBinGonePlace, {.z = 2, .shown = false});
 
-  kitBox = addSprite("first_aid_kit_close_FV.png", kKitPlace + Vec2{kKitWaits, 0}, 1);
-  tipProbe = addSprite("CloseNormal_FV.png", kProbeStart, kToolScale, 5);
-  tipProbe->hide();
-  thermometerPanel = addSprite("thermomiter_panel_FV.png", kPanelPlace + Vec2{kKitWaits, 0}, 0);
-  foreheadLight = addSprite("thermomiter_light_FV.png", kForeheadLight, kToolScale);
-  foreheadLight->hide();
-  thermometer = addSprite("thermomiter_FV.png", kKitPlace, kToolScale);
-  thermometer->hide();
-  auto reading = Sprite::create("font_FV.png");
-  reading->setPosition(kReadingPlace);
-  reading->hide();
-  thermometerReading = thermometer->addChild(std::move(reading));
+  kitBox = placeSprite(this, "first_aid_kit_close_FV.png", kKitPlace + Vec2{kKitWaits, 0});
+  tipProbe = placeSprite(this, "CloseNormal_FV.png", kProbeStart, {.scale = kToolScale, .z = 5, .shown = false});
+  thermometerPanel = placeSprite(this, "thermomiter_panel_FV.png", kPanelPlace + Vec2{kKitWaits, 0}, {.scale = 0});
+  foreheadLight = placeSprite(this, "thermomiter_light_FV.png", kForeheadLight, {.scale = kToolScale, .shown = false});
+  thermometer = placeSprite(this, "thermomiter_FV.png", kKitPlace, {.scale = kToolScale, .shown = false});
+  thermometerReading = placeSprite(thermometer, "font_FV.png", kReadingPlace, {.shown = false});
 
-  dropperPanel = addSprite("eyedrop_panel_FV.png", kPanelPlace, 0);
-  dropper = addSprite("eyedrop_use_FV.png", kDropperHome, kToolScale);
-  dropper->hide();
-  leftDrop = addSprite("eyedrop_water_FV.png", kLeftDropStart, kToolScale);
-  rightDrop = addSprite("eyedrop_water_FV.png", kRightDropStart, kToolScale);
+  dropperPanel = placeSprite(this, "eyedrop_panel_FV.png", kPanelPlace, {.scale = 0});
+  dropper = placeSprite(this, "eyedrop_use_FV.png", kDropperHome, {.scale = kToolScale, .shown = false});
+  leftDrop = placeSprite(this, "eyedrop_water_FV.png", kLeftDropStart, {.scale = kToolScale});
+  rightDrop = placeSprite(this, "eyedrop_water_FV.png", kRightDropStart, {.scale = kToolScale});
   leftDrop->setOpacity(0);
   rightDrop->setOpacity(0);
 
-  tissuePanel = addSprite("panel_paper_FV.png", kPanelPlace, 0);
-  tissue = addSprite("use_tissu-paper_FV.png", kTissueHome, kToolScale);
-  tissue->hide();
-  cottonPanel = addSprite("panel_liquid_FV.png", kPanelPlace, 0);
-  cottonClean = addSprite("cotton_01_FV.png", kCottonHome, 1);
-  cottonClean->hide();
-  cottonUsed = addSprite("cotton_02_FV.png", kCottonHome, 1);
+  tissuePanel = placeSprite(this, "panel_paper_FV.png", kPanelPlace, {.scale = 0});
+  tissue = placeSprite(this, "use_tissu-paper_FV.png", kTissueHome, {.scale = kToolScale, .shown = false});
+  cottonPanel = placeSprite(this, "panel_liquid_FV.png", kPanelPlace, {.scale = 0});
+  cottonClean = placeSprite(this, "cotton_01_FV.png", kCottonHome, {.shown = false});
+  cottonUsed = placeSprite(this, "cotton_02_FV.png", kCottonHome);
   cottonUsed->setOpacity(0);
 
-  creamBottle = addSprite("cream_bottle_FV.png", kBottlePlace, 0);
-  auto cap = Sprite::create("cream_bottle_top_FV.png");
-  cap->setPosition(kCapOn);
-  creamCap = creamBottle->addChild(std::move(cap));
+  creamBottle = placeSprite(this, "cream_bottle_FV.png", kBottlePlace, {.scale = 0});
+  creamCap = placeSprite(creamBottle, "cream_bottle_top_FV.png", kCapOn);
   for (std::size_t k = 0; k < 2; ++k) {
-    creamDabs[k] = addSprite("cream_use_0" + std::to_string(k + 1) + "_FV.png", kDabHome, 1);
-    creamDabs[k]->hide();
+    creamDabs[k] = placeSprite(this, "cream_use_0" + std::to_string(k + 1) + "_FV.png", kDabHome, {.shown = false});
   }
 
-  bandagePanel = addSprite("bandage_panel_FV.png", kBottlePlace, 0);
+  bandagePanel = placeSprite(this, "bandage_panel_FV.png", kBottlePlace, {.scale = 0});
   for (std::size_t k = 0; k < 2; ++k) {
-    smallWoundRings[k] = addSprite("Ring_FV.png", kSmallWoundPlaces[k], 0.7f);
-    smallWoundRings[k]->hide();
+    smallWoundRings[k] = placeSprite(this, "Ring_FV.png", kSmallWoundPlaces[k], {.scale = 0.7f, .shown = false});
     smallWoundRings[k]->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
   }
   for (std::size_t k = 0; k < 2; ++k) {
-    bandageStrips[k] = addSprite("bandage_use_FV.png", kBottlePlace, 1);
-    bandageStrips[k]->hide();
+    bandageStrips[k] = placeSprite(this, "bandage_use_FV.png", kBottlePlace, {.shown = false});
   }
 
-  sprayThumb = addSprite("sprey_FV.png", kSprayThumbPlace, 0);
-  sprayRing = addSprite("Ring_FV.png", kSprayRingPlace, kToolScale);
-  sprayRing->hide();
-  sprayCan = addSprite("sprey_00_FV.png", kSprayThumbPlace, 1);
-  sprayCan->hide();
-  crumbs = addParticles("eating.plist", kCrumbsPlace, 1);
-  crumbs->hide();
-  cookie = addSprite("cookie_FV.png", kBottlePlace, 0);
+  sprayThumb = placeSprite(this, "sprey_FV.png", kSprayThumbPlace, {.scale = 0});
+  sprayRing = placeSprite(this, "Ring_FV.png", kSprayRingPlace, {.scale = kToolScale, .shown = false});
+  sprayCan = placeSprite(this, "sprey_00_FV.png", kSprayThumbPlace, {.shown = false});
+  crumbs = placeParticles(this, "eating.plist", kCrumbsPlace, {.shown = false});
+  cookie = placeSprite(this, "cookie_FV.png", kBottlePlace, {.scale = 0});
 
-  progressFrame = addSprite("Prog_Back_FV.png", kBarShown - Vec2{kBarWaits, 0}, 1, 10);
+  progressFrame = placeSprite(this, "Prog_Back_FV.png", kBarShown - Vec2{kBarWaits, 0}, {.z = 10});
   auto bar = ProgressTimer::create("Prog_Up_FV.png");
   bar->setPosition(kBarInFrame);
   bar->setAnchor({0.1f, 0});
@@ -236,8 +188,7 @@ void first_aid_kit_view::startOpening() {
   for (int i = 0; i < kShakes; ++i)
     for (const float x : kShakeX) shake.push_back(moveTo(kShakeStep, {x, kBinPlace.y}));
   tippedBin->run(sequenceOf(std::move(shake)));
-  hintPointer->run(repeatForever(sequence(moveTo(0.5f, kHintStart - Vec2{kHintNudge, 0}), moveTo(0.5f, kHintStart))));
-  hintPointer->run(after(2.4f, sv::show()));
+  pointAt(kHintStart, kHintNudge, 2.4f);
 }
 
 // --- Timed functions.
@@ -257,16 +208,16 @@ void first_aid_kit_view::table_object_scalling(float) {
     if (item->opacity() == kWaiting) item->run(repeatForever(sequence(scaleTo(0.5f, 0.9f), scaleTo(0.5f, 1))));
 }
 
-void first_aid_kit_view::appreciate_sound(float) { audio::play(kPraise[sv::arc4random() % kPraise.size()]); }
+void first_aid_kit_view::appreciate_sound(float) { sayPraise(kTenPraiseLines); }
 
 void first_aid_kit_view::dustbin_go(float) {
   if (binnedCount != 3) return;
   pointAt({506.399078f, 67.605865f}, 506.399078f - 495, 2.4f);
   binnedCount = 4;
-  binBack->run(after(0.5f, spawn(backInOut(moveBy(0.5f, {0, -500})), call([] { audio::play("tool_fly_back.mp3"); }))));
+  binBack->run(after(0.5f, withSound("tool_fly_back.mp3", backInOut(moveBy(0.5f, {0, -500})))));
   binTop->run(after(0.5f, backInOut(moveBy(0.5f, {0, -500}))));
   binStage = BinStage::kGone;
-  kitBox->run(after(1, spawn(backInOut(moveTo(1, kKitPlace)), call([] { audio::play("panel_come.mp3"); }))));
+  kitBox->run(after(1, withSound("panel_come.mp3", backInOut(moveTo(1, kKitPlace)))));
   treatStep = TreatStep::kKit;
   unlockAt(2.1f);
 }
@@ -274,20 +225,13 @@ void first_aid_kit_view::dustbin_go(float) {
 void first_aid_kit_view::end_particle(float) {
   frame.bringNextButton();
   for (const Finale& f : kFinale) {
-    ParticleSystem* p = addParticles(f.plist, f.place, 1, 10);
-    p->setDuration(f.seconds);
-    p->resetSystem();
+    placeBurst(this, f.plist, f.place, f.seconds, {.z = 10});
   }
   audio::play("Claping.mp3");
   audio::play("cheer.mp3");
 }
 
 // --- Shared devices.
-
-void first_aid_kit_view::hideHint() {
-  hintPointer->stopAllActions();
-  hintPointer->hide();
-}
 
 void first_aid_kit_view::hintAt(Vec2 from, Vec2 to, float wait) {
   hintFrom = from;
@@ -297,7 +241,7 @@ void first_aid_kit_view::hintAt(Vec2 from, Vec2 to, float wait) {
 
 // A pointer that nudges left and right on the spot, in place of the loop from one place to another.
 void first_aid_kit_view::pointAt(Vec2 at, float left, float showAfter) {
-  hideHint();
+  stopHint(*hintPointer);
   hintPointer->setPosition(at);
   hintPointer->run(after(showAfter, sv::show()));
   hintPointer->run(repeatForever(sequence(moveTo(0.5f, at - Vec2{left, 0}), moveTo(0.5f, at))));
@@ -308,12 +252,11 @@ void first_aid_kit_view::unlockAt(float wait) { scheduleOnce(&first_aid_kit_view
 void first_aid_kit_view::later(float wait, std::function<void()> fn) { run(after(wait, call(std::move(fn)))); }
 
 void first_aid_kit_view::panelIn(Node* thumb, float wait, float size) {
-  thumb->run(after(wait, spawn(backOut(scaleTo(0.5f, size)), call([] { audio::play("panel_come.mp3"); }))));
+  thumb->run(after(wait, withSound("panel_come.mp3", backOut(scaleTo(0.5f, size)))));
 }
 
 void first_aid_kit_view::panelOut(Node* thumb, float wait) {
-  thumb->run(sequence(delay(wait), sv::show(), delay(0.2f),
-                      spawn(backIn(scaleTo(0.5f, 0)), call([] { audio::play("pop_up_close.mp3"); }))));
+  thumb->run(sequence(delay(wait), sv::show(), delay(0.2f), withSound("pop_up_close.mp3", backIn(scaleTo(0.5f, 0)))));
 }
 
 void first_aid_kit_view::sendHome(Node* tool, Vec2 home) {
@@ -321,7 +264,7 @@ void first_aid_kit_view::sendHome(Node* tool, Vec2 home) {
 }
 
 void first_aid_kit_view::successFlash(Vec2 at) {
-  addParticles("success.plist", at, 0.5f);
+  placeParticles(this, "success.plist", at, {.scale = 0.5f});
   audio::play("coloring_selected.mp3");
   praiseAt(0.1f);
 }
@@ -335,6 +278,7 @@ void first_aid_kit_view::wobbleBin() {
   constexpr std::array<Step, 4> kSteps{{{1.1f, -2}, {1.2f, 0}, {1.1f, 2}, {1, 0}}};
   for (Node* part : {static_cast<Node*>(binTop), static_cast<Node*>(binBack)}) {
     std::vector<ActionPtr> steps;
+    steps.reserve(kSteps.size());
     for (const Step& s : kSteps) steps.push_back(spawn(scaleTo(0.2f, 1, s.scaleY), rotateTo(0.2f, s.degrees)));
     part->run(sequenceOf(std::move(steps)));
   }

@@ -3,6 +3,8 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/progress_timer.h"
@@ -36,7 +38,7 @@ constexpr Eye kRightEye{
 
 bool first_aid_kit_view::tapKit() {
   if (!hits(kitBox)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kKitHintFrom, kKitHintTo, 0.5f);
   audio::play("popup_open.mp3");
   kitBox->setFile("first_aid_kit_open_FV.png");
@@ -51,7 +53,7 @@ bool first_aid_kit_view::tapKit() {
 
 bool first_aid_kit_view::tapThermometer() {
   if (!hits(thermometerPanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   thermometerPanel->hide();
   thermometer->show();
@@ -67,7 +69,7 @@ void first_aid_kit_view::dragThermometer() {
 }
 
 void first_aid_kit_view::takeTemperature() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kDropperHintFrom, kDropperHintTo, 5.8f);
   beepLoopId = activity_sounds::playLoop("targetDetected.mp3");
   later(3.6f, [id = beepLoopId] { audio::stop(id); });
@@ -83,7 +85,7 @@ void first_aid_kit_view::takeTemperature() {
 }
 
 void first_aid_kit_view::releaseThermometer() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kKitHintFrom, kKitHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sendHome(thermometer, thermometerPanel->position());
@@ -94,7 +96,7 @@ void first_aid_kit_view::releaseThermometer() {
 
 bool first_aid_kit_view::tapDropper() {
   if (!hits(dropperPanel)) return false;
-  hideHint();
+  stopHint(*hintPointer);
   audio::play("button_touch.mp3");
   dropperPanel->hide();
   dropper->show();
@@ -116,15 +118,14 @@ void first_aid_kit_view::dropIntoEye(bool left) {
   const Eye& eye = left ? kLeftEye : kRightEye;
   Sprite* mark = left ? leftEyeMark : rightEyeMark;
   Sprite* drop = left ? leftDrop : rightDrop;
-  hideHint();
+  stopHint(*hintPointer);
   eyesTreated += 1;
   dropper->setPosition(eye.dropFrom);
   dropper->run(after(0.3f, repeat(sequence(scaleTo(0.5f, 0.7f), scaleTo(0.5f, kToolScale), delay(0.8f)), 3)));
-  drop->run(after(
-      0.3f, repeat(sequence(sv::show(), fadeTo(0.5f, 255),
-                            spawn(moveTo(1, eye.dropEnd), fadeTo(1, 0), call([] { audio::play("Vorny_drop.mp3"); })),
-                            sv::hide(), place(eye.dropStart), delay(0.3f)),
-                   3)));
+  drop->run(after(0.3f, repeat(sequence(sv::show(), fadeTo(0.5f, 255),
+                                        withSound("Vorny_drop.mp3", moveTo(1, eye.dropEnd), fadeTo(1, 0)), sv::hide(),
+                                        place(eye.dropStart), delay(0.3f)),
+                               3)));
   mark->run(sequence(delay(0.8f), fadeTo(5, 0)));
   later(5.8f, [this, slot = eye.slot] { setSlotAlpha(slot, 0); });
   later(6.2f, [this, at = mark->position()] { successFlash(at); });
@@ -137,7 +138,7 @@ void first_aid_kit_view::dropIntoEye(bool left) {
 }
 
 void first_aid_kit_view::closeEyeDrops() {
-  hideHint();
+  stopHint(*hintPointer);
   hintAt(kTissueHintFrom, kTissueHintTo, 7.8f);
   lock();
   eyesTreated = 3;
@@ -152,7 +153,7 @@ void first_aid_kit_view::closeEyeDrops() {
 }
 
 void first_aid_kit_view::releaseDropper() {
-  hideHint();
+  stopHint(*hintPointer);
   if (eyesTreated == 0) hintAt(kDropperHintFrom, kDropperHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sendHome(dropper, dropperPanel->position());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/care/care_view_tables.h"
+#include "app/placing.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
 
@@ -10,18 +11,6 @@ namespace sv {
 namespace {
 
 using namespace care;
-
-Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  auto sprite = Sprite::create(file);
-  sprite->setPosition(at);
-  return parent->addChild(std::move(sprite), z);
-}
-
-Sprite* addHidden(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-  Sprite* sprite = addSprite(parent, file, at, z);
-  sprite->hide();
-  return sprite;
-}
 
 // A full-window layer that opens over the room; closed, it waits at scale 0.
 Node* addPopupLayer(Node* parent, int z) {
@@ -55,7 +44,7 @@ bool Care_view::init() {
   buildPacifierPopup();
   buildNailView();
   buildTopBar();
-  n.hintPointer = addSprite(this, "pointer_hand.png", {20000, 395}, 3);
+  n.hintPointer = placeSprite(this, "pointer_hand.png", {20000, 395}, 3);
 
   scheduleOnce(&Care_view::poo, 1);
   frame_.startWobble();
@@ -66,9 +55,9 @@ bool Care_view::init() {
 }
 
 void Care_view::buildRoom() {
-  n.background = addSprite(this, "care_view_bg.png", {384, 512});
-  n.leftFlap = addHidden(this, "dyper_cut_laft_open.png", {226, 350}, 1);
-  n.rightFlap = addHidden(this, "dyper_cut_right_open.png", {556, 350}, 1);
+  n.background = placeSprite(this, "care_view_bg.png", {384, 512});
+  n.leftFlap = placeSprite(this, "dyper_cut_laft_open.png", {226, 350}, {.z = 1, .shown = false});
+  n.rightFlap = placeSprite(this, "dyper_cut_right_open.png", {556, 350}, {.z = 1, .shown = false});
 
   auto baby = SkeletonNode::create("Main_Character.json", "Main_Character.atlas", 1);
   baby->setSkin("default");
@@ -78,56 +67,57 @@ void Care_view::buildRoom() {
   n.baby->setTimeScale(0.5f);
   for (const char* slot : kDiaperSlots) n.baby->setSlotColor(slot, {255, 255, 255, 0});
 
-  n.leftFlapClosed = addHidden(this, "dyper_cut_laft_close.png", {310, 360}, 1);
-  n.rightFlapClosed = addHidden(this, "dyper_cut_right_close.png", {472, 360}, 1);
-  for (std::size_t i = 0; i < kDarkSpots.size(); ++i) n.darkSpots[i] = addSprite(this, "dark.png", kDarkSpots[i]);
-  for (std::size_t i = 0; i < kDarkSpots.size(); ++i) n.creamDots[i] = addHidden(this, "cream_dot.png", kDarkSpots[i]);
-  n.snot = addSprite(this, "snot.png", {415, 571});
+  n.leftFlapClosed = placeSprite(this, "dyper_cut_laft_close.png", {310, 360}, {.z = 1, .shown = false});
+  n.rightFlapClosed = placeSprite(this, "dyper_cut_right_close.png", {472, 360}, {.z = 1, .shown = false});
+  for (std::size_t i = 0; i < kDarkSpots.size(); ++i) n.darkSpots[i] = placeSprite(this, "dark.png", kDarkSpots[i]);
+  for (std::size_t i = 0; i < kDarkSpots.size(); ++i)
+    n.creamDots[i] = placeSprite(this, "cream_dot.png", kDarkSpots[i], {.shown = false});
+  n.snot = placeSprite(this, "snot.png", {415, 571});
 }
 
 void Care_view::buildTray() {
-  n.tray = addSprite(this, "tool_tray.png", kTrayOut);
-  n.tissueThumb = addSprite(this, "tissue_btn.png", {860, 138});
-  n.creamThumb = addSprite(this, "cream_btn.png", kThumbWaiting);
-  n.powderThumb = addSprite(this, "powder_btn.png", {840, 138});
-  n.diaperThumb = addSprite(this, "dyper_btn.png", kThumbWaiting);
-  n.magnifier = addSprite(this, "magnifying_glass_btn.png", {830, 120});
-  n.pacifier = addSprite(this, "pacifier_2.png", kThumbWaiting);
-  n.tissueInHand = addHidden(this, "tissue_use.png", {519, 392});
-  n.creamInHand = addHidden(this, "cream-use.png", {519, 392});
-  n.tipProbe = addHidden(this, "snot.png", {519, 392});
-  n.powderInHand = addSprite(this, "Powder_Use.png", kOffScreen);
-  n.cleanDiaper = addSprite(this, "dyper.png", {389, 322});
-  n.dirtyDiaper = addHidden(this, "durty_dyper.png", {388, 323});
+  n.tray = placeSprite(this, "tool_tray.png", kTrayOut);
+  n.tissueThumb = placeSprite(this, "tissue_btn.png", {860, 138});
+  n.creamThumb = placeSprite(this, "cream_btn.png", kThumbWaiting);
+  n.powderThumb = placeSprite(this, "powder_btn.png", {840, 138});
+  n.diaperThumb = placeSprite(this, "dyper_btn.png", kThumbWaiting);
+  n.magnifier = placeSprite(this, "magnifying_glass_btn.png", {830, 120});
+  n.pacifier = placeSprite(this, "pacifier_2.png", kThumbWaiting);
+  n.tissueInHand = placeSprite(this, "tissue_use.png", {519, 392}, {.shown = false});
+  n.creamInHand = placeSprite(this, "cream-use.png", {519, 392}, {.shown = false});
+  n.tipProbe = placeSprite(this, "snot.png", {519, 392}, {.shown = false});
+  n.powderInHand = placeSprite(this, "Powder_Use.png", kOffScreen);
+  n.cleanDiaper = placeSprite(this, "dyper.png", {389, 322});
+  n.dirtyDiaper = placeSprite(this, "durty_dyper.png", {388, 323}, {.shown = false});
 }
 
 void Care_view::buildBinAndRadio() {
-  n.radio = addSprite(this, "redio.png", {-155, 100});
-  n.dustbinBack = addSprite(this, "dustbin_back.png", kBinOut);
-  n.binnedDiaper = addSprite(this, "dusbin_dyper.png", {20000, 2000});
+  n.radio = placeSprite(this, "redio.png", {-155, 100});
+  n.dustbinBack = placeSprite(this, "dustbin_back.png", kBinOut);
+  n.binnedDiaper = placeSprite(this, "dusbin_dyper.png", {20000, 2000});
   n.binnedDiaper->setScale(0.8f);
-  n.dustbinFront = addSprite(this, "dustbin_up.png", kBinOut);
+  n.dustbinFront = placeSprite(this, "dustbin_up.png", kBinOut);
 }
 
 void Care_view::buildPacifierPopup() {
   n.pacifierPopup = addPopupLayer(this, 0);
-  addSprite(n.pacifierPopup, "pacifier_popup_black_bg.png", {384, 512});
-  addSprite(n.pacifierPopup, "pacifier_popup.png", {393, 319});
+  placeSprite(n.pacifierPopup, "pacifier_popup_black_bg.png", {384, 512});
+  placeSprite(n.pacifierPopup, "pacifier_popup.png", {393, 319});
   for (std::size_t i = 0; i < kPacifierChoices.size(); ++i)
     n.pacifierChoices[i] =
-        addSprite(n.pacifierPopup, "panel_pacifier_" + std::to_string(i + 1) + ".png", kPacifierChoices[i]);
+        placeSprite(n.pacifierPopup, "panel_pacifier_" + std::to_string(i + 1) + ".png", kPacifierChoices[i]);
 }
 
 void Care_view::buildNailView() {
   n.nailView = addPopupLayer(this, 2);
-  addSprite(n.nailView, "magnifying_glass_bg_2.png", {384, 512});
+  placeSprite(n.nailView, "magnifying_glass_bg_2.png", {384, 512});
   for (std::size_t i = 0; i < kNails.size(); ++i)
-    n.normalNails[i] = addSprite(n.nailView, "normal_nail_" + std::to_string(i + 1) + ".png", kNails[i]);
+    n.normalNails[i] = placeSprite(n.nailView, "normal_nail_" + std::to_string(i + 1) + ".png", kNails[i]);
   for (std::size_t i = 0; i < kNails.size(); ++i)
-    n.longNails[i] = addSprite(n.nailView, "big_nail_" + std::to_string(i + 1) + ".png", kNails[i]);
-  n.nailTray = addSprite(n.nailView, "tool_tray.png", kTrayOut);
-  n.cutterThumb = addSprite(n.nailView, "nail_cutter_btn.png", kThumbWaiting);
-  n.cutterInHand = addSprite(n.nailView, "nail_cutter_open.png", {20000, 138});
+    n.longNails[i] = placeSprite(n.nailView, "big_nail_" + std::to_string(i + 1) + ".png", kNails[i]);
+  n.nailTray = placeSprite(n.nailView, "tool_tray.png", kTrayOut);
+  n.cutterThumb = placeSprite(n.nailView, "nail_cutter_btn.png", kThumbWaiting);
+  n.cutterInHand = placeSprite(n.nailView, "nail_cutter_open.png", {20000, 138});
 }
 
 void Care_view::buildTopBar() {

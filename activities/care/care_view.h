@@ -155,7 +155,6 @@ class Care_view : public Layer {
   void setMood(Mood next, float after);
   void showHint(Vec2 from, Vec2 to, float after);
   void parkHint(Vec2 where);
-  ParticleSystem* burst(const char* plist, Vec2 at, int z);
   void finale();
 
   // Touch handling.

@@ -2,6 +2,8 @@
 // praise, and the lullaby that ends the visit.
 #include "activities/care/care_view.h"
 #include "activities/care/care_view_tables.h"
+#include "app/placing.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -15,8 +17,6 @@ namespace {
 using namespace care;
 
 constexpr std::array kLaughs{"laughs-08.mp3", "laughs-49.mp3", "laughs-50.mp3"};
-constexpr std::array kPraise{"excellent.mp3", "you_have_got_skills.mp3", "you_are_very_telented.mp3", "great.mp3",
-                             "perfect.mp3"};
 
 constexpr float kHintLeg = 0.7f;
 constexpr float kLullabyLength = 10;
@@ -27,7 +27,7 @@ void Care_view::poo(float) {
   audio::play("poo_sound.mp3");
   n.dirtyDiaper->show();
   n.cleanDiaper->setPosition(kOffScreen);
-  n.smell = burst("smellyParts.plist", {383, 313}, 0);
+  n.smell = placeParticles(this, "smellyParts.plist", {383, 313});
   scheduleOnce(&Care_view::tray_in, 1);
   setMood(Mood::Sad, 0.2f);
 }
@@ -91,7 +91,7 @@ void Care_view::Change_animation(float) {
       n.baby->clearTrack(0);
       n.baby->setAnimation(0, "Claping", true);
       run(call([] { audio::play("magic_jump_pum.mp3"); }));
-      run(call([this] { n.effectParticle = burst("Dressup_Back_5.plist", {384, 512}, 2); }));
+      run(call([this] { n.effectParticle = placeParticles(this, "Dressup_Back_5.plist", {384, 512}, {.z = 2}); }));
       scheduleOnce(&Care_view::Sound_play, 0.1f);
       schedule(&Care_view::Clap_sound, 1, 1, 0.8f);
       setMood(Mood::Active, 2);
@@ -111,14 +111,8 @@ void Care_view::Change_animation(float) {
 
 void Care_view::Sound_play(float) { audio::play(kLaughs[arc4random() % kLaughs.size()]); }
 void Care_view::Clap_sound(float) { audio::play("general_clap.mp3"); }
-void Care_view::Sound(float) { audio::play(kPraise[arc4random() % kPraise.size()]); }
+void Care_view::Sound(float) { sayPraise(kFivePraiseLines); }
 void Care_view::giggle(float) { audio::play("giggle2.mp3"); }
-
-ParticleSystem* Care_view::burst(const char* plist, Vec2 at, int z) {
-  auto particles = ParticleSystem::create(plist);
-  particles->setPosition(at);
-  return addChild(std::move(particles), z);
-}
 
 void Care_view::finale() {
   n.baby->setAnimation(0, "Music", true);
@@ -130,7 +124,7 @@ void Care_view::finale() {
 
 void Care_view::radio_method(float) {
   audio::play("radio_lullaby.mp3");
-  n.musicNotes = burst("music_node_Multi.plist", {209, 123}, 0);
+  n.musicNotes = placeParticles(this, "music_node_Multi.plist", {209, 123});
 }
 
 void Care_view::View_Complete(float) {
@@ -143,7 +137,7 @@ void Care_view::View_Complete(float) {
     n.musicNotes->setPosition(kOffScreen);
   }
   audio::play("win.mp3");
-  burst("full_screen.plist", {384, 512}, 0);
+  placeParticles(this, "full_screen.plist", {384, 512});
 }
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 
 #include "activities/care/care_view.h"
 #include "activities/care/care_view_tables.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -113,7 +114,7 @@ void Care_view::tapFlaps(Vec2 point) {
   setMood(Mood::Clap, 0.2f);
   audio::play("mini_particles.mp3");
   t.diaper = DiaperState::Closed;
-  burst("bigSparkles.plist", {380, 350}, 0);
+  placeParticles(this, "bigSparkles.plist", {380, 350});
   scheduleOnce(&Care_view::Sound, 1);
   scheduleOnce(&Care_view::tray_in, 1);
 }
@@ -223,7 +224,7 @@ void Care_view::carryDirtyDiaper(Vec2 point) {
   parkHint(kFarAway);
   t.dirtyDiaper = DirtyDiaperState::Binned;
   audio::play("item_in_bin.mp3");
-  burst("trashBagParticles.plist", {125, 240}, 0);
+  placeParticles(this, "trashBagParticles.plist", {125, 240});
   n.smell->setPosition(kFarAway);
   n.binnedDiaper->setPosition(125, 235);
   n.binnedDiaper->run(
@@ -259,7 +260,9 @@ void Care_view::carryTissue(Vec2 point) {
   n.tissueInHand->setPosition(418, 587);
   n.tissueInHand->run(sequence(moveTo(0.3f, {418, 612}), moveTo(0.3f, {418, 587}), moveTo(0.3f, {418, 612}),
                                moveTo(0.3f, {418, 587}), moveTo(0.5f, kThumbInTray), sv::hide()));
-  run(sequence(delay(1.7f), call([this] { n.effectParticle = burst("All_tool_final_pa.plist", {398, 628}, 2); })));
+  run(sequence(delay(1.7f), call([this] {
+                 n.effectParticle = placeParticles(this, "All_tool_final_pa.plist", {398, 628}, {.z = 2});
+               })));
   n.tissueThumb->run(after(1.7f, sv::show()));
   scheduleOnce(&Care_view::tray_out, kWipedToTrayOut);
   n.snot->run(scaleTo(0.5f, 0));
@@ -278,13 +281,14 @@ void Care_view::carryCream(Vec2 point) {
     spot->run(scaleTo(0.5f, 0));
     Sprite* dot = n.creamDots[i];
     dot->run(sequence(sv::show(), delay(0.5f), scaleTo(1.2f, 0)));
-    run(sequence(delay(0.5f),
-                 call([this, dot] { n.effectParticle = burst("Nail_effect.plist", dot->position(), 2); })));
+    run(sequence(delay(0.5f), call([this, dot] {
+                   n.effectParticle = placeParticles(this, "Nail_effect.plist", dot->position(), {.z = 2});
+                 })));
     scheduleOnce(&Care_view::Sound, 0.5f);
     const bool allCreamed =
         std::all_of(n.darkSpots.begin(), n.darkSpots.end(), [](const Sprite* s) { return s->opacity() == kUsedOnce; });
     if (!allCreamed) continue;
-    n.effectParticle = burst("All_tool_final_pa.plist", {387, 486}, 2);
+    n.effectParticle = placeParticles(this, "All_tool_final_pa.plist", {387, 486}, {.z = 2});
     setMood(Mood::Clap, 2);
     scheduleOnce(&Care_view::Sound, 1.8f);
     t.cream = ToolState::Done;
@@ -387,7 +391,9 @@ void Care_view::clipNail(int q) {
   nail->run(after(0.3f, sv::hide()));
   run(sequence(delay(0.3f), call([] { audio::play("mini_particles.mp3"); })));
   const Vec2 sparkAt = nail->position() - Vec2{0, 20};
-  run(sequence(delay(0.3f), call([this, sparkAt] { n.effectParticle = burst("Nail_effect.plist", sparkAt, 2); })));
+  run(sequence(delay(0.3f), call([this, sparkAt] {
+                 n.effectParticle = placeParticles(this, "Nail_effect.plist", sparkAt, {.z = 2});
+               })));
   n.cutterInHand->setPosition(kCutterOnNail[std::size_t(q)]);
   n.cutterInHand->run(animate({"nail_cutter_close.png", "nail_cutter_open.png"}, 0.3f));
   audio::play("nail_clipper.mp3");
@@ -460,7 +466,8 @@ void Care_view::SlotShow(float) {
 void Care_view::particle_play(float) {
   constexpr std::array<Vec2, 2> kPuffs{{{317, 407}, {415, 399}}};
   const int puff = t.powderPuffs++;
-  if (puff < int(kPuffs.size())) n.powderDust = burst("powderDust_Care_Vorny.plist", kPuffs[std::size_t(puff)], 0);
+  if (puff < int(kPuffs.size()))
+    n.powderDust = placeParticles(this, "powderDust_Care_Vorny.plist", kPuffs[std::size_t(puff)]);
 }
 
 void Care_view::Popup_Open(float) { audio::play("pop_up_open.mp3"); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/care/eating_scene_places.h"
+#include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -71,127 +72,114 @@ bool EatingScene::init() {
   return true;
 }
 
-Sprite* EatingScene::add(Node* parent, const char* file, Vec2 place, int z, float scale) {
-  auto sprite = Sprite::create(file);
-  sprite->setPosition(place);
-  sprite->setScale(scale);
-  return parent->addChild(std::move(sprite), z);
-}
-
 Layer* EatingScene::addPanel() { return addChild(std::make_unique<Layer>()); }
 
 void EatingScene::buildScene() {
-  background = add(this, "Eating_View_Bg.png", {384, 512});
+  background = placeSprite(this, "Eating_View_Bg.png", {384, 512});
   auto cub = SkeletonNode::create("Baby_Eat.json", "Baby_Eat.atlas", 1);
   cub->setPosition(kBabyPlace);
   cub->setTimeScale(kBabyTimeScale);
   cub->setAnimation(0, "Normal", true);
   baby = addChild(std::move(cub));
-  foodTray = add(this, "Eating_Panal.png", {383, 50}, 0, kThumbScale);
-  milkThumb = add(this, "Milk_Thumb.png", {131, 51}, 0, kThumbScale);
-  bananaThumb = add(this, "Banana_Thumb.png", {263, 50}, 0, kThumbScale);
-  appleThumb = add(this, "Apple_Thumb.png", {386.40f, 49}, 0, kThumbScale);
-  iceCreamThumb = add(this, "Ice_Cream_Thumb.png", {506, 49}, 0, kThumbScale);
-  cornflakesThumb = add(this, "Cornflakes_Thumb.png", {631, 49}, 0, kThumbScale);
-  mouthTarget = add(this, "CloseNormal.png", kMouth);
+  foodTray = placeSprite(this, "Eating_Panal.png", {383, 50}, {.scale = kThumbScale});
+  milkThumb = placeSprite(this, "Milk_Thumb.png", {131, 51}, {.scale = kThumbScale});
+  bananaThumb = placeSprite(this, "Banana_Thumb.png", {263, 50}, {.scale = kThumbScale});
+  appleThumb = placeSprite(this, "Apple_Thumb.png", {386.40f, 49}, {.scale = kThumbScale});
+  iceCreamThumb = placeSprite(this, "Ice_Cream_Thumb.png", {506, 49}, {.scale = kThumbScale});
+  cornflakesThumb = placeSprite(this, "Cornflakes_Thumb.png", {631, 49}, {.scale = kThumbScale});
+  mouthTarget = placeSprite(this, "CloseNormal.png", kMouth);
   mouthTarget->hide();
-  appleUse = add(this, "Apple_Use.png", kAppleFirstPark);
-  dirtSplat = add(this, "Apple_Dirt.png", kSplatPlace);
+  appleUse = placeSprite(this, "Apple_Use.png", kAppleFirstPark);
+  dirtSplat = placeSprite(this, "Apple_Dirt.png", kSplatPlace);
   dirtSplat->hide();
-  cleaningTool = add(this, "newtool.png", kClothPark, 0, kClothRestScale);
-  milkBottleUse = add(this, "milkMilk_Use.png", kBottleRest);
+  cleaningTool = placeSprite(this, "newtool.png", kClothPark, {.scale = kClothRestScale});
+  milkBottleUse = placeSprite(this, "milkMilk_Use.png", kBottleRest);
   milkBottleUse->hide();
   buildMilkPanel();
-  bananaUse = add(this, "Banana_Use.png", kBananaPark);
-  bananaUseEat = add(this, "Banana_Use_Eat.png", kBananaEatRest);
+  bananaUse = placeSprite(this, "Banana_Use.png", kBananaPark);
+  bananaUseEat = placeSprite(this, "Banana_Use_Eat.png", kBananaEatRest);
   bananaUseEat->hide();
-  iceCreamUse = add(this, "fullusecream1.png", kIceCreamPlace);
+  iceCreamUse = placeSprite(this, "fullusecream1.png", kIceCreamPlace);
   iceCreamUse->hide();
   buildIceCreamPanel();
-  bowlFull = add(this, "Cornflakes_Bowl.png", kBowlFullPlace);
+  bowlFull = placeSprite(this, "Cornflakes_Bowl.png", kBowlFullPlace);
   bowlFull->hide();
   buildCornflakesPanel();
-  cornSpoonEmpty = add(this, "Corn_Spoon_Empty.png", kCornSpoonPark);
+  cornSpoonEmpty = placeSprite(this, "Corn_Spoon_Empty.png", kCornSpoonPark);
   cornSpoonEmpty->setRotation(kCornSpoonParkAngle);
-  cornSpoon = add(this, "Corn_Spoon.png", kCornSpoonRest);
+  cornSpoon = placeSprite(this, "Corn_Spoon.png", kCornSpoonRest);
   cornSpoon->hide();
-  spoonProduct = add(this, "Spoon_Product.png", kPowderFallFrom, 1);
+  spoonProduct = placeSprite(this, "Spoon_Product.png", kPowderFallFrom, {.z = 1});
   spoonProduct->hide();
   buildHints();
   // The cloth draws over the splat and the panels.
   cleaningTool->setLocalZ(1);
   handpointer(99);
-  auto particles = [this](const char* file, Vec2 place, int z) {
-    auto system = ParticleSystem::create(file);
-    system->setPosition(place);
-    system->hide();
-    return addChild(std::move(system), z);
-  };
-  jugParticle = particles("waterjugpar.plist", {187.20f, 690.48f}, 1);
-  creamBoxParticle = particles("creamboxpar.plist", {258.00f, 540.85f}, 0);
-  milkBoxParticle = particles("milkboxpar.plist", {312.00f, 568.79f}, 0);
+  jugParticle = placeParticles(this, "waterjugpar.plist", {187.20f, 690.48f}, {.z = 1, .shown = false});
+  creamBoxParticle = placeParticles(this, "creamboxpar.plist", {258.00f, 540.85f}, {.shown = false});
+  milkBoxParticle = placeParticles(this, "milkboxpar.plist", {312.00f, 568.79f}, {.shown = false});
 }
 
 void EatingScene::buildMilkPanel() {
   milkPanel = addPanel();
-  add(milkPanel, "Making_Bg_open.png", {384, 512});
+  placeSprite(milkPanel, "Making_Bg_open.png", {384, 512});
   bottleLayer = milkPanel->addChild(std::make_unique<Layer>());
-  bottleBack = add(bottleLayer, "Milk_Bottle_Back.png", kBottlePlace);
-  powderInBottle = add(bottleLayer, "Powder_Use_new.png", kBottlePlace);
+  bottleBack = placeSprite(bottleLayer, "Milk_Bottle_Back.png", kBottlePlace);
+  powderInBottle = placeSprite(bottleLayer, "Powder_Use_new.png", kBottlePlace);
   powderInBottle->hide();
-  milkInBottle = add(bottleLayer, "Milk_Use.png", kMilkLevelPlace);
+  milkInBottle = placeSprite(bottleLayer, "Milk_Use.png", kMilkLevelPlace);
   milkInBottle->hide();
   milkInBottle->setOpacity(static_cast<std::uint8_t>(MilkLevel::kEmpty));
   milkInBottle->setAnchor({0.5f, 0});
   milkInBottle->setScale(1, 1);
-  bottleFront = add(bottleLayer, "Milk_Bottle_Front.png", kBottlePlace);
-  bottleCapUse = add(bottleLayer, "Bottle_Cap_Use.png", kCapOnBottle);
+  bottleFront = placeSprite(bottleLayer, "Milk_Bottle_Front.png", kBottlePlace);
+  bottleCapUse = placeSprite(bottleLayer, "Bottle_Cap_Use.png", kCapOnBottle);
   bottleCapUse->hide();
-  bottleCapThumb = add(milkPanel, "Bottle_Cap_Thumb.png", kCapHome);
-  jugThumb = add(milkPanel, "Water_Jug_Thumb.png", kJugHome);
-  jugUse = add(milkPanel, "Water_Jug_Use.png", kJugPouring);
+  bottleCapThumb = placeSprite(milkPanel, "Bottle_Cap_Thumb.png", kCapHome);
+  jugThumb = placeSprite(milkPanel, "Water_Jug_Thumb.png", kJugHome);
+  jugUse = placeSprite(milkPanel, "Water_Jug_Use.png", kJugPouring);
   jugUse->hide();
-  powderTin = add(milkPanel, "Milk_Powder.png", kTinPlace);
-  spoonDrop = add(milkPanel, "Spoon_Drop.png", kSpoonDropPlace);
+  powderTin = placeSprite(milkPanel, "Milk_Powder.png", kTinPlace);
+  spoonDrop = placeSprite(milkPanel, "Spoon_Drop.png", kSpoonDropPlace);
   spoonDrop->hide();
-  emptySpoon = add(milkPanel, "Empty_Spoon_Milk.png", kMeasuringSpoonHome);
-  spoonPick = add(milkPanel, "Spoon_Pick.png", kPowderSpoonHome);
+  emptySpoon = placeSprite(milkPanel, "Empty_Spoon_Milk.png", kMeasuringSpoonHome);
+  spoonPick = placeSprite(milkPanel, "Spoon_Pick.png", kPowderSpoonHome);
   spoonPick->hide();
   milkPanel->setScale(0);
 }
 
 void EatingScene::buildIceCreamPanel() {
   iceCreamPanel = addPanel();
-  add(iceCreamPanel, "Making_Bg.png", {384, 512});
-  emptyCone = add(iceCreamPanel, "Empty_Cup.png", kConePlace);
-  coneHint = add(iceCreamPanel, "Black_Hint.png", kConePlace);
+  placeSprite(iceCreamPanel, "Making_Bg.png", {384, 512});
+  emptyCone = placeSprite(iceCreamPanel, "Empty_Cup.png", kConePlace);
+  coneHint = placeSprite(iceCreamPanel, "Black_Hint.png", kConePlace);
   for (int k = 0; k < 4; ++k) {
-    scoop[k] = add(iceCreamPanel, ("usecream" + std::to_string(k + 1) + ".png").c_str(), kConePlace);
+    scoop[k] = placeSprite(iceCreamPanel, "usecream" + std::to_string(k + 1) + ".png", kConePlace);
     scoop[k]->hide();
   }
   for (int k = 0; k < 4; ++k)
-    flavourTub[k] = add(iceCreamPanel, ("panelcream" + std::to_string(k + 1) + ".png").c_str(), kTubHome[k]);
-  coneDropTarget = add(iceCreamPanel, "panelcream1.png", kConeDropPlace);
+    flavourTub[k] = placeSprite(iceCreamPanel, "panelcream" + std::to_string(k + 1) + ".png", kTubHome[k]);
+  coneDropTarget = placeSprite(iceCreamPanel, "panelcream1.png", kConeDropPlace);
   coneDropTarget->hide();
-  flavourInHand = add(iceCreamPanel, "panelcream1.png", {0, 0});
+  flavourInHand = placeSprite(iceCreamPanel, "panelcream1.png", {0, 0});
   flavourInHand->hide();
-  doneTick = add(iceCreamPanel, "Select_Icon.png", kTickPlace);
+  doneTick = placeSprite(iceCreamPanel, "Select_Icon.png", kTickPlace);
   doneTick->hide();
   iceCreamPanel->setScale(0);
 }
 
 void EatingScene::buildCornflakesPanel() {
   cornflakesPanel = addPanel();
-  add(cornflakesPanel, "Making_Bg_open.png", {384, 512});
-  bowlEmpty = add(cornflakesPanel, "Cornflakes_Bowl_Empty.png", kBowlEmptyPlace);
-  milkBox = add(cornflakesPanel, "Milk_Box.png", kMilkBoxHome);
-  cornflakesBox = add(cornflakesPanel, "Cornflakes_Box.png", kCornflakesBoxHome);
+  placeSprite(cornflakesPanel, "Making_Bg_open.png", {384, 512});
+  bowlEmpty = placeSprite(cornflakesPanel, "Cornflakes_Bowl_Empty.png", kBowlEmptyPlace);
+  milkBox = placeSprite(cornflakesPanel, "Milk_Box.png", kMilkBoxHome);
+  cornflakesBox = placeSprite(cornflakesPanel, "Cornflakes_Box.png", kCornflakesBoxHome);
   cornflakesPanel->setScale(0);
 }
 
 void EatingScene::buildHints() {
   for (Sprite*& arrow : hintArrows) {
-    arrow = add(this, "Arrow_use.png", {0, 0});
+    arrow = placeSprite(this, "Arrow_use.png", {0, 0});
     arrow->hide();
   }
 }

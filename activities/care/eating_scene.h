@@ -170,7 +170,6 @@ class EatingScene : public Layer {
   void buildCornflakesPanel();
   void buildHints();
   void buildTopBar();
-  Sprite* add(Node* parent, const char* file, Vec2 place, int z = 0, float scale = 1);
   Layer* addPanel();
 
   // What every carried object shares.
@@ -227,7 +226,7 @@ class EatingScene : public Layer {
   void pickTubs();
   void dragTubs();
   void releaseTubs();
-  void dropScoop(int flavour);
+  void dropScoop(int k);
   void tapTick();
   // The flavour of the ice cream, 1 to 4: the chosen tub, or else the scoop on top; 0 with no scoop on the cone.
   int iceCreamFlavour() const;

@@ -6,6 +6,7 @@
 #include "activities/care/eating_scene.h"
 #include "activities/care/eating_scene_places.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -135,11 +136,7 @@ void EatingScene::Soundcall(int code) {
 }
 
 void EatingScene::particle(int code) {
-  auto burst = [this](const char* file, Vec2 place) {
-    auto system = ParticleSystem::create(file);
-    system->setPosition(place);
-    addChild(std::move(system), 5);
-  };
+  auto burst = [this](const char* file, Vec2 place) { placeParticles(this, file, place, {.z = 5}); };
   switch (code) {
     case 1:
       audio::play("Change_Sound.mp3");

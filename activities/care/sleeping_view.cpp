@@ -3,8 +3,10 @@
 #include <string>
 
 #include "activities/care/sleeping_view_table.h"
+#include "app/hint_pointer.h"
+#include "app/placing.h"
+#include "app/praise.h"
 #include "platform/actions/actions.h"
-#include "platform/base/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
@@ -28,8 +30,6 @@ constexpr const char* kSounds[] = {
     "particle.mp3",  "pacifiers.mp3",     "toy_radio.mp3",           "toy-rattle.mp3",
     "abc.mp3",       "radio_lullaby.mp3",
 };
-constexpr const char* kPraise[] = {"excellent.mp3", "you_have_got_skills.mp3", "you_are_very_telented.mp3", "great.mp3",
-                                   "perfect.mp3"};
 
 const ActivityFrameValues& frameValues() {
   static const ActivityFrameValues values{
@@ -52,12 +52,6 @@ std::unique_ptr<SkeletonNode> makeRig(const char* json, const char* atlas, Vec2 
 
 void hideHands(SkeletonNode* rig) {
   for (const char* slot : {"left_hand", "right_hand"}) rig->setSlotColor(slot, {255, 255, 255, kHiddenSlot});
-}
-
-std::unique_ptr<Sprite> makeSprite(const std::string& file, Vec2 at) {
-  auto sprite = Sprite::create(file);
-  sprite->setPosition(at);
-  return sprite;
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ bool Sleeping_View::init() {
 }
 
 void Sleeping_View::buildScene() {
-  addChild(makeSprite("Sleeping_View_Bg_1.png", kCentre));
+  placeSprite(this, "Sleeping_View_Bg_1.png", kCentre);
   frame_.buildTopBar(frameValues());
 
   baby_ = addChild(makeRig("Sleeping Default.json", "Sleeping Default.atlas", bedtime::kCubPlace));
@@ -104,16 +98,16 @@ void Sleeping_View::buildScene() {
     stages_[k - 1] = rig;
   }
   // Drawn over the cub and the tools' scenes: the bed's blanket and front.
-  addChild(makeSprite("Sleeping_View_Bg_2.png", kCentre));
+  placeSprite(this, "Sleeping_View_Bg_2.png", kCentre);
 
   for (int k = 1; k <= kTools; ++k) {
-    thumbs_[k - 1] = addChild(makeSprite("Button_" + std::to_string(k) + ".png", {tool(k).thumbX, kThumbStartY}));
+    thumbs_[k - 1] = placeSprite(this, "Button_" + std::to_string(k) + ".png", {tool(k).thumbX, kThumbStartY});
     thumbs_[k - 1]->setOpacity(std::uint8_t(ThumbState::kWaiting));
-    inHand_[k - 1] = addChild(makeSprite("Tool_Use_" + std::to_string(k) + ".png", kOffStage));
+    inHand_[k - 1] = placeSprite(this, "Tool_Use_" + std::to_string(k) + ".png", kOffStage);
   }
-  hint_ = addChild(makeSprite("Arrow.png", kOffStage));
+  hint_ = placeSprite(this, "Arrow.png", kOffStage);
   hint_->setRotation(240);
-  night_ = addChild(makeSprite("Night_Screen.png", kCentre));
+  night_ = placeSprite(this, "Night_Screen.png", kCentre);
   night_->hide();
 }
 
@@ -132,17 +126,6 @@ void Sleeping_View::startPanel() {
 
 void Sleeping_View::Tool_come(float) { audio::play("panel_come.mp3"); }
 
-void Sleeping_View::Pointer_movement(float) {
-  hint_->stopAllActions();
-  hint_->setPosition(hintFrom);
-  hint_->show();
-  hint_->run(repeatForever(sequence(moveTo(hintLeg, hintTo), moveTo(hintLeg, hintFrom))));
-}
+void Sleeping_View::Pointer_movement(float) { loopHint(*hint_, hintFrom, hintTo, hintLeg); }
 
-void Sleeping_View::Sound(float) { audio::play(kPraise[sv::arc4random() % std::size(kPraise)]); }
-
-void Sleeping_View::burst(const char* plist, Vec2 at) {
-  auto particles = ParticleSystem::create(plist);
-  particles->setPosition(at);
-  addChild(std::move(particles));
-}
+void Sleeping_View::Sound(float) { sayPraise(kFivePraiseLines); }

@@ -43,7 +43,7 @@ class Sleeping_View : public sv::Layer {
   sv::Sprite* hintPointer() const { return hint_; }
   sv::Sprite* nightOverlay() const { return night_; }
   const sv::ActivityFrame& frame() const { return frame_; }
-  static sv::Rect dropRect(int tool);
+  static sv::Rect dropRect(int k);
 
  private:
   // Set-up (sleeping_view.cpp).
@@ -52,20 +52,19 @@ class Sleeping_View : public sv::Layer {
   void Tool_come(float);
   void Pointer_movement(float);
   void Sound(float);
-  void burst(const char* plist, sv::Vec2 at);
 
   // Touches and tools (sleeping_view_tools.cpp).
   bool touchBegan(const sv::Touch& touch);
   void touchMoved(const sv::Touch& touch);
   void touchEnded(const sv::Touch& touch);
   void pickTool(sv::Vec2 at);
-  void useTool(int tool);
+  void useTool(int k);
   void sendToolHome();
   void hideTeddysCub();
 
   // Turns and moods (sleeping_view_turns.cpp).
   void Change_Animation(float);
-  void armTool(int tool);
+  void armTool(int k);
   void finale();
   void Check_Mood(float);
 

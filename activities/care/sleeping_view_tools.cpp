@@ -4,6 +4,7 @@
 #include "activities/care/sleeping_view.h"
 #include "activities/care/sleeping_view_table.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "app/shared_state.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/sprite.h"
@@ -85,7 +86,7 @@ void Sleeping_View::useTool(int k) {
   idleSeconds = 0;
   unschedule(&Sleeping_View::Check_Mood);
   audio::stop(expression_sound);
-  burst("ticket_success_particle.plist", tool(k).dropCorner);
+  placeParticles(this, "ticket_success_particle.plist", tool(k).dropCorner);
   toolLoopId = activity_sounds::playLoop(tool(k).loop);
   inHand(k)->setPosition(kToolParked);
   toolDone[k - 1] = 1;
@@ -97,7 +98,7 @@ void Sleeping_View::useTool(int k) {
   baby_->hide();
   if (k == bedtime::kTeddy) {
     night_->show();
-    burst("sleeping_node.plist", kSleepDust);
+    placeParticles(this, "sleeping_node.plist", kSleepDust);
   }
   scheduleOnce(&Sleeping_View::Change_Animation, tool(k).away);
 }

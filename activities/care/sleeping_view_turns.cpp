@@ -3,6 +3,7 @@
 #include "activities/care/sleeping_view.h"
 #include "activities/care/sleeping_view_table.h"
 #include "app/activity_sounds.h"
+#include "app/placing.h"
 #include "app/shared_state.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
@@ -42,12 +43,12 @@ void Sleeping_View::armTool(int k) {
   scheduleOnce(&Sleeping_View::Pointer_movement, 2);
   thumb(k)->setOpacity(std::uint8_t(ThumbState::kArmed));
   audio::play("hintsound.mp3");
-  burst("indication_particle.plist", thumb(k)->position());
+  placeParticles(this, "indication_particle.plist", thumb(k)->position());
 }
 
 void Sleeping_View::finale() {
   audio::play("win.mp3");
-  burst("paperparticle.plist", kConfettiFrom);
+  placeParticles(this, "paperparticle.plist", kConfettiFrom);
   frame_.bringNextButton();
   unschedule(&Sleeping_View::Check_Mood);
 }

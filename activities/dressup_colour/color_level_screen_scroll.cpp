@@ -16,7 +16,7 @@ namespace {
 constexpr Size kListView{632, 709}, kListContent{384, 2374};
 constexpr Vec2 kListPlace{378, 144};
 // Odd pages left, even pages right; the first row at the top of the content.
-constexpr float kLeftColumn = 632 / 2 - 155, kRightColumn = 632 / 2 + 125;
+constexpr float kLeftColumn = 632.f / 2 - 155, kRightColumn = 632.f / 2 + 125;
 constexpr float kFirstRow = 2214, kRowStep = 268;
 constexpr float kGlideAfter = 0.3f, kGlide = 1;
 // The knob moves 5 points a percent of the list, from its top place down to its lowest, where it stays.

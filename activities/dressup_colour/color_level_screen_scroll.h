@@ -20,7 +20,7 @@ class ColorLevelScreenScroll : public sv::Layer, public sv::BlorvixRewardListene
   static std::unique_ptr<sv::Scene> createScene();
   bool init() override;
   // However the screen goes, no reward may reach it afterwards.
-  ~ColorLevelScreenScroll();
+  ~ColorLevelScreenScroll() override;
 
   // On every event of the list: the knob follows it.
   void color_testScroll();

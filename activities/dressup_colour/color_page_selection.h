@@ -17,7 +17,7 @@ class ColorPageSelection : public sv::Layer, public sv::BlorvixRewardListener {
   static std::unique_ptr<sv::Scene> createScene();
   bool init() override;
   // However the screen goes, no reward may reach it afterwards.
-  ~ColorPageSelection();
+  ~ColorPageSelection() override;
 
   void onRewardAdLoaded() override {}
   void onRewardAdFailedToLoad() override {}

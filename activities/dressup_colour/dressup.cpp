@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "activities/dressup_colour/dressup_places.h"
+#include "app/placing.h"
 #include "app/shared_state.h"
+#include "app/sound_cue.h"
 #include "app/wobble.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -31,7 +33,7 @@ bool dressup::init() {
   if (!Layer::init()) return false;
   frame.open(this, "DressUpViewScreen");
   touchLock = 1;
-  background = addSprite("DRess_up_bg.png", kBackgroundPlace);
+  background = placeSprite(this, "DRess_up_bg.png", kBackgroundPlace);
   buildCharacter();
   buildCategoryButtons();
   buildPanel();
@@ -47,58 +49,50 @@ bool dressup::init() {
   return true;
 }
 
-Sprite* dressup::addSprite(const std::string& file, Vec2 place, float scale, int z) {
-  auto sprite = Sprite::create(file);
-  sprite->setPosition(place);
-  sprite->setScale(scale);
-  return addChild(std::move(sprite), z);
-}
-
 // The worn dress and belt lie under the face; the goggles and shoes over it.
 void dressup::buildCharacter() {
-  characterBody = addSprite(numbered("puppy_body", CharacterPass), kBodyPlace);
-  wornDress = addSprite(wornFile(Category::kDresses, 1), kCategoryRows[1].wornPlace);
-  wornBelt = addSprite(wornFile(Category::kBelts, 1), kCategoryRows[0].wornPlace);
-  eyeWhites = addSprite(numbered("eye_white_part", CharacterPass), kFacePlace);
-  leftLens = addSprite(numbered("lens", CharacterPass), kLeftLensPlace);
-  rightLens = addSprite(numbered("lens", CharacterPass), kRightLensPlace);
-  characterFace = addSprite(numbered("puppy_face", CharacterPass), kFacePlace);
-  characterMouth = addSprite(numbered("happy_mouth", CharacterPass), kMouthPlace);
-  wornGoggles = addSprite(wornFile(Category::kGoggles, 1), kCategoryRows[3].wornPlace);
-  wornShoes = addSprite(wornFile(Category::kShoes, 1), kCategoryRows[2].wornPlace);
+  characterBody = placeSprite(this, numbered("puppy_body", CharacterPass), kBodyPlace);
+  wornDress = placeSprite(this, wornFile(Category::kDresses, 1), kCategoryRows[1].wornPlace);
+  wornBelt = placeSprite(this, wornFile(Category::kBelts, 1), kCategoryRows[0].wornPlace);
+  eyeWhites = placeSprite(this, numbered("eye_white_part", CharacterPass), kFacePlace);
+  leftLens = placeSprite(this, numbered("lens", CharacterPass), kLeftLensPlace);
+  rightLens = placeSprite(this, numbered("lens", CharacterPass), kRightLensPlace);
+  characterFace = placeSprite(this, numbered("puppy_face", CharacterPass), kFacePlace);
+  characterMouth = placeSprite(this, numbered("happy_mouth", CharacterPass), kMouthPlace);
+  wornGoggles = placeSprite(this, wornFile(Category::kGoggles, 1), kCategoryRows[3].wornPlace);
+  wornShoes = placeSprite(this, wornFile(Category::kShoes, 1), kCategoryRows[2].wornPlace);
 }
 
 void dressup::buildCategoryButtons() {
   for (int c = 1; c <= kCategories; ++c) {
-    categoryButtons[c] = addSprite(numbered("panel_botton_0", c), kCategoryRows[c - 1].button);
+    categoryButtons[c] = placeSprite(this, numbered("panel_botton_0", c), kCategoryRows[c - 1].button);
     turnAndHop(categoryButtons[c], kIntroStep * float(c));
   }
 }
 
 // One full turn about the vertical axis while it hops on the spot, with a woosh as it leaves the ground.
 void dressup::turnAndHop(Sprite* button, float wait) {
-  button->run(
-      sequence(delay(wait), spawn(rotateTo3D(kHopTime, 0, 720, 0), jumpTo(kHopTime, button->position(), kHopHeight, 1),
-                                  call([] { audio::play("woosh-03.mp3"); }))));
+  button->run(sequence(delay(wait), withSound("woosh-03.mp3", rotateTo3D(kHopTime, 0, 720, 0),
+                                              jumpTo(kHopTime, button->position(), kHopHeight, 1))));
 }
 
 void dressup::buildPanel() {
-  itemPanel = addSprite("panel_.png", kPanelParked);
+  itemPanel = placeSprite(this, "panel_.png", kPanelParked);
   itemPanel->setFlippedX(true);
-  pageDownArrow = addSprite("panel_next_button.png", kPageDownPlace, kArrowScale);
+  pageDownArrow = placeSprite(this, "panel_next_button.png", kPageDownPlace, {.scale = kArrowScale});
   pageDownArrow->setFlippedY(true);
   pageDownArrow->hide();
-  pageUpArrow = addSprite("panel_next_button.png", kPageUpPlace, kArrowScale);
+  pageUpArrow = placeSprite(this, "panel_next_button.png", kPageUpPlace, {.scale = kArrowScale});
   pageUpArrow->hide();
   for (const Category c : {Category::kBelts, Category::kDresses, Category::kGoggles, Category::kShoes}) {
     auto& thumbs = outfit(c).thumbs;
-    for (int k = 1; k <= kItems; ++k) thumbs[k] = addSprite(thumbFile(c, k), kThumbParked);
+    for (int k = 1; k <= kItems; ++k) thumbs[k] = placeSprite(this, thumbFile(c, k), kThumbParked);
   }
 }
 
 void dressup::buildFlyers() {
   for (int c = 1; c <= kCategories; ++c)
-    outfit(Category(c)).fly = addSprite(kCategoryRows[c - 1].flyFirst, kFlyerParked, 0);
+    outfit(Category(c)).fly = placeSprite(this, kCategoryRows[c - 1].flyFirst, kFlyerParked, {.scale = 0});
 }
 
 void dressup::buildTopBar() {

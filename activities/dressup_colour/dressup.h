@@ -25,7 +25,7 @@ class dressup : public sv::Layer, public sv::BlorvixRewardListener {
   static std::unique_ptr<sv::Scene> createScene();
   bool init() override;
   // The registration must not outlive the scene, however the scene is released.
-  ~dressup();
+  ~dressup() override;
 
   enum class Category { kNone = 0, kBelts = 1, kDresses = 2, kShoes = 3, kGoggles = 4 };
   static constexpr int kCategories = 4, kItems = 10, kPageItems = 5;
@@ -93,7 +93,6 @@ class dressup : public sv::Layer, public sv::BlorvixRewardListener {
   void buildBadges();
   void buildPopup();
   void buildTopBar();
-  sv::Sprite* addSprite(const std::string& file, sv::Vec2 place, float scale = 1, int z = 0);
   void turnAndHop(sv::Sprite* button, float wait);
 
   // Panel.

@@ -2,6 +2,7 @@
 // category has been chosen from, the next button comes.
 #include "activities/dressup_colour/dressup.h"
 #include "activities/dressup_colour/dressup_places.h"
+#include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -9,12 +10,6 @@
 
 using namespace dressup_places;
 using namespace sv;
-
-namespace {
-
-constexpr float kEmitsForever = -1;
-
-}  // namespace
 
 // Only the open category's page is on screen, so in practice a tap meets the items of that page alone. A locked
 // item ends its category's tests; a free one lets the rest be asked too.
@@ -41,10 +36,8 @@ void dressup::chooseItem(Category c, int item) {
   o.isWorn = true;
   audio::play("starTouch.mp3");
 
-  auto sparkle = ParticleSystem::create("doneParticles.plist");
-  sparkle->setDuration(kEmitsForever);
-  sparkle->setPosition(thumb->position());
-  flySparkle = addChild(std::move(sparkle), kParticleZ);
+  flySparkle =
+      placeBurst(this, "doneParticles.plist", thumb->position(), ParticleSystem::kEmitsForever, {.z = kParticleZ});
   flySparkle->run(sequence(moveTo(kFlight, row.wornPlace), sv::hide()));
 
   // The flyer takes the item's own picture and size: a dress must not fly cropped to the shape of a shoe.
@@ -87,11 +80,7 @@ void dressup::swapWornImage(Category c) {
   const CategoryRow& row = kCategoryRows[int(c) - 1];
   audio::play("coloring_selected.mp3");
   o.worn->setFile(wornFile(c, o.chosen));
-  auto burst = ParticleSystem::create(row.burst);
-  burst->setPosition(o.worn->position());
-  burst->setScale(row.burstScale);
-  burst->setDuration(kBurst);
-  addChild(std::move(burst), kParticleZ);
+  placeBurst(this, row.burst, o.worn->position(), kBurst, {.scale = row.burstScale, .z = kParticleZ});
 }
 
 void dressup::appreciate_sound(float) { sayPraise(kTenPraiseLines); }

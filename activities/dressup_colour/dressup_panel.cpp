@@ -1,6 +1,7 @@
 // The dress-up panel: opening a category, turning between its two pages, and clearing the panel for either.
 #include "activities/dressup_colour/dressup.h"
 #include "activities/dressup_colour/dressup_places.h"
+#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 
@@ -70,8 +71,8 @@ void dressup::turnPage(int to) {
   growBadges(first);
   auto& thumbs = outfit(openCategory).thumbs;
   for (int k = first; k < first + kPageItems; ++k) {
-    thumbs[k]->run(spawn(backInOut(moveTo(kThumbMove, kSlots[k - first])), rotateTo3D(kThumbMove, 0, 720, 0),
-                         call([] { audio::play("woosh-03.mp3"); })));
+    thumbs[k]->run(
+        withSound("woosh-03.mp3", backInOut(moveTo(kThumbMove, kSlots[k - first])), rotateTo3D(kThumbMove, 0, 720, 0)));
   }
 }
 

@@ -2,6 +2,7 @@
 // frees a whole category for good.
 #include "activities/dressup_colour/dressup.h"
 #include "activities/dressup_colour/dressup_places.h"
+#include "app/placing.h"
 #include "app/shared_state.h"
 #include "platform/store/store.h"
 
@@ -21,7 +22,7 @@ void dressup::buildBadges() {
   for (int k = 1; k <= kItems; ++k) {
     const int row = (k - 1) % kPageItems + 1;
     badgePlaces[k] = {75, kBadgeTop - kBadgeStep * float(row)};
-    lockBadges[k] = addSprite("BA_video_bt.png", badgePlaces[k], 0);
+    lockBadges[k] = placeSprite(this, "BA_video_bt.png", badgePlaces[k], {.scale = 0});
   }
   for (int k = 1; k < kFirstLockable; ++k) lockBadges[k]->setPosition(kFreeBadgeParked);
   hideBadges(1, kFirstLockable - 1);
@@ -66,7 +67,7 @@ void dressup::hideBadges(int from, int to) {
 // The category open when the reward arrives is the one freed, whichever item opened the popup.
 void dressup::onUserEarnedReward() {
   const std::string key = unlockKey(openCategory);
-  store::setInt(key, store::getInt(key) + 1);
+  store::increment(key);
   hideBadges(1, kItems);
   Blorvix::removeBlorvixRewardListener();
 }

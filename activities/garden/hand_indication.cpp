@@ -91,7 +91,7 @@ void Hand_Indication::HideArrow1() {
   tapMarker->setPosition(kParked);
 }
 
-void Hand_Indication::Particle(Vec2 pos, float scale, float delay, std::string plist) {
+void Hand_Indication::Particle(Vec2 pos, float scale, float delay, const std::string& plist) {
   auto burst = ParticleSystem::create(plist);
   burst->setScale(scale);
   burst->setPosition(pos);

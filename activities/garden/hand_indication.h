@@ -21,7 +21,7 @@ class Hand_Indication : public Layer {
   void OneWayMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeats);
   void Arrow1Indi(Vec2 pos, float delay, float scale, int repeats);
   void HideArrow1();
-  void Particle(Vec2 pos, float scale, float delay, std::string plist);
+  void Particle(Vec2 pos, float scale, float delay, const std::string& plist);
   void Appriciation();
 
   // Read by tests and by the garden, which gives the hands its own picture.

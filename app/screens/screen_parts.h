@@ -4,22 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "app/placing.h"
 #include "platform/scene/node.h"
-#include "platform/scene/sprite.h"
 #include "platform/scene/touch.h"
 
 namespace sv {
-
-// Adds a node to the screen at a place and z order.
-template <class T>
-T* place(Node* screen, std::unique_ptr<T> node, Vec2 at, int z = 0) {
-  node->setPosition(at);
-  return screen->addChild(std::move(node), z);
-}
-
-inline Sprite* placeSprite(Node* screen, const std::string& file, Vec2 at, int z = 0) {
-  return place(screen, Sprite::create(file), at, z);
-}
 
 // A one-by-one touch listener whose began acts and claims; moved and ended only follow the finger.
 void listenForTouches(Node* screen, std::function<void(Vec2)> began, bool swallows, Vec2* touchPoint);

@@ -106,7 +106,7 @@ std::string describe(JNIEnv* env, jthrowable thrown) {
   const jclass cls = env->GetObjectClass(thrown);
   const jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
   if (cleared(env) || !toString) return "an exception";
-  const auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+  auto* const text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
   if (cleared(env)) return "an exception";
   return bytesOf(env, text);
 }
@@ -114,7 +114,7 @@ std::string describe(JNIEnv* env, jthrowable thrown) {
 std::string floatText(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return {buffer, result.ptr};
 }
 
 // The answer as text; nothing when the method threw, which the caller then clears.

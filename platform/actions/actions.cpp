@@ -27,12 +27,10 @@ void shortestTurn(float& start, float& diff, float target) {
 
 class ScaleAction : public Action {
  public:
-  ScaleAction(float d, float x, float y, bool relative) : Action(d), x_(x), y_(y), relative_(relative) {}
+  ScaleAction(float d, float x, float y) : Action(d), ex_(x), ey_(y) {}
   void start(Node* target) override {
     Action::start(target);
     sx_ = target->scaleX(), sy_ = target->scaleY();
-    ex_ = relative_ ? sx_ * x_ : x_;
-    ey_ = relative_ ? sy_ * y_ : y_;
   }
   void update(float t) override {
     if (t >= 1) return target_->setScale(ex_, ey_);
@@ -40,9 +38,8 @@ class ScaleAction : public Action {
   }
 
  private:
-  float x_, y_;
-  bool relative_;
-  float sx_ = 1, sy_ = 1, ex_ = 1, ey_ = 1;
+  float ex_, ey_;
+  float sx_ = 1, sy_ = 1;
 };
 
 class RotateAction : public Action {
@@ -90,45 +87,6 @@ class FadeAction : public Action {
 
  private:
   std::uint8_t to_, from_ = 255;
-};
-
-class TintAction : public Action {
- public:
-  TintAction(float d, int r, int g, int b, bool relative) : Action(d), by_{r, g, b}, relative_(relative) {}
-  void start(Node* target) override {
-    Action::start(target);
-    const Color3 c = target->color();
-    from_[0] = c.r, from_[1] = c.g, from_[2] = c.b;
-    for (int i = 0; i < 3; ++i) to_[i] = relative_ ? from_[i] + by_[i] : by_[i];
-  }
-  void update(float t) override {
-    auto ch = [&](int i) { return cutToByte(t >= 1 ? float(to_[i]) : from_[i] + float(to_[i] - from_[i]) * t); };
-    target_->setColor({ch(0), ch(1), ch(2)});
-  }
-
- private:
-  int by_[3];
-  bool relative_;
-  int from_[3] = {}, to_[3] = {};
-};
-
-class BlinkAction : public Action {
- public:
-  BlinkAction(float d, int times) : Action(d), times_(std::max(1, times)) {}
-  void start(Node* target) override {
-    Action::start(target);
-    wasVisible_ = target->isVisible();
-  }
-  void update(float t) override {
-    if (t >= 1) return target_->setVisible(wasVisible_);
-    const float slice = 1.f / float(times_);
-    target_->setVisible(std::fmod(t, slice) > slice / 2);
-  }
-  void stop() override { target_->setVisible(wasVisible_); }
-
- private:
-  int times_;
-  bool wasVisible_ = true;
 };
 
 class DelayAction : public Action {
@@ -424,10 +382,8 @@ ActionPtr moveTo(float d, Vec2 to) { return std::make_unique<MoveAction>(d, to, 
 ActionPtr moveBy(float d, Vec2 delta) { return std::make_unique<MoveAction>(d, delta, true); }
 ActionPtr jumpTo(float d, Vec2 to, float h, int n) { return std::make_unique<JumpBy>(d, to, h, n, false); }
 ActionPtr jumpBy(float d, Vec2 delta, float h, int n) { return std::make_unique<JumpBy>(d, delta, h, n, true); }
-ActionPtr scaleTo(float d, float s) { return std::make_unique<ScaleAction>(d, s, s, false); }
-ActionPtr scaleTo(float d, float sx, float sy) { return std::make_unique<ScaleAction>(d, sx, sy, false); }
-ActionPtr scaleBy(float d, float f) { return std::make_unique<ScaleAction>(d, f, f, true); }
-ActionPtr scaleBy(float d, float fx, float fy) { return std::make_unique<ScaleAction>(d, fx, fy, true); }
+ActionPtr scaleTo(float d, float s) { return std::make_unique<ScaleAction>(d, s, s); }
+ActionPtr scaleTo(float d, float sx, float sy) { return std::make_unique<ScaleAction>(d, sx, sy); }
 ActionPtr rotateTo(float d, float deg) { return std::make_unique<RotateAction>(d, 0, 0, deg, false, false); }
 ActionPtr rotateBy(float d, float deg) { return std::make_unique<RotateAction>(d, 0, 0, deg, true, false); }
 ActionPtr rotateTo3D(float d, float x, float y, float z) {
@@ -436,9 +392,6 @@ ActionPtr rotateTo3D(float d, float x, float y, float z) {
 ActionPtr fadeTo(float d, std::uint8_t o) { return std::make_unique<FadeAction>(d, o); }
 ActionPtr fadeIn(float d) { return fadeTo(d, 255); }
 ActionPtr fadeOut(float d) { return fadeTo(d, 0); }
-ActionPtr tintTo(float d, Color3 c) { return std::make_unique<TintAction>(d, c.r, c.g, c.b, false); }
-ActionPtr tintBy(float d, int r, int g, int b) { return std::make_unique<TintAction>(d, r, g, b, true); }
-ActionPtr blink(float d, int times) { return std::make_unique<BlinkAction>(d, times); }
 ActionPtr delay(float d) { return std::make_unique<DelayAction>(d); }
 ActionPtr animate(std::vector<std::string> frames, float perFrame) {
   return std::make_unique<AnimateAction>(std::move(frames), perFrame);
@@ -452,9 +405,6 @@ ActionPtr show() {
 }
 ActionPtr hide() {
   return std::make_unique<InstantAction>([](Node* n) { n->setVisible(false); });
-}
-ActionPtr toggleVisibility() {
-  return std::make_unique<InstantAction>([](Node* n) { n->setVisible(!n->isVisible()); });
 }
 ActionPtr place(Vec2 at) {
   return std::make_unique<InstantAction>([at](Node* n) { n->setPosition(at); });
@@ -483,13 +433,6 @@ constexpr float kBack = 1.70158f;
 
 float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
 float sineOut(float t) { return std::sin(t * kPi / 2); }
-float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
-float expoIn(float t) { return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1)) - 0.001f; }
-float expoOut(float t) { return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t); }
-float expoInOut(float t) {
-  if (t == 0 || t == 1) return t;
-  return t < 0.5f ? 0.5f * std::pow(2.f, 10 * (2 * t - 1)) : 0.5f * (2 - std::pow(2.f, -10 * (2 * t - 1)));
-}
 float backIn(float t) { return t * t * ((kBack + 1) * t - kBack); }
 float backOut(float t) {
   t -= 1;
@@ -513,14 +456,6 @@ float elasticOut(float t, float period) {
   const float s = period / 4;
   return std::pow(2.f, -10 * t) * std::sin((t - s) * kPi * 2 / period) + 1;
 }
-float elasticInOut(float t, float period) {
-  if (t == 0 || t == 1) return t;
-  t *= 2;
-  const float s = period / 4;
-  t -= 1;
-  if (t < 0) return -0.5f * std::pow(2.f, 10 * t) * std::sin((t - s) * kPi * 2 / period);
-  return std::pow(2.f, -10 * t) * std::sin((t - s) * kPi * 2 / period) * 0.5f + 1;
-}
 float bounceOut(float t) {
   if (t < 1 / 2.75f) return 7.5625f * t * t;
   if (t < 2 / 2.75f) {
@@ -534,15 +469,10 @@ float bounceOut(float t) {
   t -= 2.625f / 2.75f;
   return 7.5625f * t * t + 0.984375f;
 }
-float bounceIn(float t) { return 1 - bounceOut(1 - t); }
-float bounceInOut(float t) { return t < 0.5f ? bounceIn(t * 2) * 0.5f : bounceOut(t * 2 - 1) * 0.5f + 0.5f; }
 }  // namespace ease
 
 ActionPtr easeIn(ActionPtr a, float rate) {
   return eased(std::move(a), [rate](float t) { return std::pow(t, rate); });
-}
-ActionPtr easeOut(ActionPtr a, float rate) {
-  return eased(std::move(a), [rate](float t) { return std::pow(t, 1 / rate); });
 }
 ActionPtr easeInOut(ActionPtr a, float rate) {
   return eased(std::move(a), [rate](float t) {
@@ -552,10 +482,6 @@ ActionPtr easeInOut(ActionPtr a, float rate) {
 }
 ActionPtr sineIn(ActionPtr a) { return eased(std::move(a), ease::sineIn); }
 ActionPtr sineOut(ActionPtr a) { return eased(std::move(a), ease::sineOut); }
-ActionPtr sineInOut(ActionPtr a) { return eased(std::move(a), ease::sineInOut); }
-ActionPtr expoIn(ActionPtr a) { return eased(std::move(a), ease::expoIn); }
-ActionPtr expoOut(ActionPtr a) { return eased(std::move(a), ease::expoOut); }
-ActionPtr expoInOut(ActionPtr a) { return eased(std::move(a), ease::expoInOut); }
 ActionPtr backIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
 ActionPtr backOut(ActionPtr a) { return eased(std::move(a), ease::backOut); }
 ActionPtr backInOut(ActionPtr a) { return eased(std::move(a), ease::backInOut); }
@@ -565,11 +491,6 @@ ActionPtr elasticIn(ActionPtr a, float p) {
 ActionPtr elasticOut(ActionPtr a, float p) {
   return eased(std::move(a), [p](float t) { return ease::elasticOut(t, p); });
 }
-ActionPtr elasticInOut(ActionPtr a, float p) {
-  return eased(std::move(a), [p](float t) { return ease::elasticInOut(t, p); });
-}
-ActionPtr bounceIn(ActionPtr a) { return eased(std::move(a), ease::bounceIn); }
 ActionPtr bounceOut(ActionPtr a) { return eased(std::move(a), ease::bounceOut); }
-ActionPtr bounceInOut(ActionPtr a) { return eased(std::move(a), ease::bounceInOut); }
 
 }  // namespace sv

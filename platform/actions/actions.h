@@ -1,4 +1,4 @@
-// The action library: moves, jumps, scales, turns, fades, tints, blinks, frame animations, callbacks, their
+// The action library: moves, jumps, scales, turns, fades, frame animations, callbacks, their
 // sequences, spawns and repeats, and easing.
 #pragma once
 
@@ -18,12 +18,10 @@ using ActionPtr = std::unique_ptr<Action>;
 // displacement to whatever else moves the node.
 ActionPtr moveTo(float duration, Vec2 to);
 ActionPtr moveBy(float duration, Vec2 delta);
-ActionPtr jumpTo(float duration, Vec2 to, float height, int jumps);
-ActionPtr jumpBy(float duration, Vec2 delta, float height, int jumps);
+ActionPtr jumpTo(float duration, Vec2 to, float height, int n);
+ActionPtr jumpBy(float duration, Vec2 delta, float height, int n);
 ActionPtr scaleTo(float duration, float scale);
-ActionPtr scaleTo(float duration, float scaleX, float scaleY);
-ActionPtr scaleBy(float duration, float factor);
-ActionPtr scaleBy(float duration, float factorX, float factorY);
+ActionPtr scaleTo(float duration, float sx, float sy);
 // Takes the start angle modulo 360 and shortens a difference beyond half a turn by one turn.
 ActionPtr rotateTo(float duration, float degrees);
 ActionPtr rotateBy(float duration, float degrees);
@@ -33,9 +31,6 @@ ActionPtr rotateTo3D(float duration, float x, float y, float z);
 ActionPtr fadeTo(float duration, std::uint8_t opacity);
 ActionPtr fadeIn(float duration);
 ActionPtr fadeOut(float duration);
-ActionPtr tintTo(float duration, Color3 color);
-ActionPtr tintBy(float duration, int dr, int dg, int db);
-ActionPtr blink(float duration, int times);
 ActionPtr delay(float duration);
 // Shows the sprite files in turn, each for the given time; each frame gives the sprite its size.
 ActionPtr animate(std::vector<std::string> frames, float secondsPerFrame);
@@ -43,7 +38,6 @@ ActionPtr animate(std::vector<std::string> frames, float secondsPerFrame);
 ActionPtr call(std::function<void()> fn);
 ActionPtr show();
 ActionPtr hide();
-ActionPtr toggleVisibility();
 ActionPtr place(Vec2 at);
 ActionPtr removeSelf();
 
@@ -70,40 +64,25 @@ ActionPtr repeatForever(ActionPtr action);
 // Easing: each maps the elapsed fraction of the action it wraps.
 ActionPtr eased(ActionPtr action, std::function<float(float)> curve);
 ActionPtr easeIn(ActionPtr action, float rate);
-ActionPtr easeOut(ActionPtr action, float rate);
 ActionPtr easeInOut(ActionPtr action, float rate);
 ActionPtr sineIn(ActionPtr action);
 ActionPtr sineOut(ActionPtr action);
-ActionPtr sineInOut(ActionPtr action);
-ActionPtr expoIn(ActionPtr action);
-ActionPtr expoOut(ActionPtr action);
-ActionPtr expoInOut(ActionPtr action);
 ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);
 ActionPtr elasticIn(ActionPtr action, float period = 0.3f);
 ActionPtr elasticOut(ActionPtr action, float period = 0.3f);
-ActionPtr elasticInOut(ActionPtr action, float period = 0.3f);
-ActionPtr bounceIn(ActionPtr action);
 ActionPtr bounceOut(ActionPtr action);
-ActionPtr bounceInOut(ActionPtr action);
 
 namespace ease {
 float sineIn(float t);
 float sineOut(float t);
-float sineInOut(float t);
-float expoIn(float t);
-float expoOut(float t);
-float expoInOut(float t);
 float backIn(float t);
 float backOut(float t);
 float backInOut(float t);
 float elasticIn(float t, float period);
 float elasticOut(float t, float period);
-float elasticInOut(float t, float period);
-float bounceIn(float t);
 float bounceOut(float t);
-float bounceInOut(float t);
 }  // namespace ease
 
 }  // namespace sv

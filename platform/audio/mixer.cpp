@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/trace.h"
 #include "platform/io/assets.h"
@@ -29,7 +30,9 @@ double secondsOf(const Mix_Chunk& chunk) {
   return bytesPerSecond > 0 ? chunk.alen / bytesPerSecond : 0.0;
 }
 
-int volumeOf(float volume) { return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
+int volumeOf(float volume) {
+  return std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 
 }  // namespace
 

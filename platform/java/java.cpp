@@ -20,7 +20,7 @@ std::string text(const Arg& arg) {
   if (const auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(arg));
-  return std::string(buffer, result.ptr);
+  return {buffer, result.ptr};
 }
 
 std::optional<std::string> call(const std::string& cls, const std::string& method, const std::string& signature,

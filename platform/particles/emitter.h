@@ -43,7 +43,6 @@ class Emitter {
   const std::vector<Particle>& particles() const { return particles_; }
   const ParticleConfig& config() const { return config_; }
   void setDuration(float seconds) { config_.duration = seconds; }
-  void setBlend(render::Blend blend) { config_.blend = blend; }
 
  private:
   void emit(Vec2 origin);

@@ -1,5 +1,6 @@
 #include "platform/particles/particle_config.h"
 
+#include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -11,6 +12,10 @@ namespace sv::particles {
 namespace {
 
 using Config = ParticleConfig;
+
+// Far more than a screen shows at once. The emitter makes room for all of them up front, so a larger count
+// is a damaged list, not a wish.
+constexpr int kMostParticles = 10000;
 
 struct NumberKey {
   const char* key;
@@ -77,7 +82,8 @@ float number(const pugi::xml_node& value, const std::string& key) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used == 0 || text.find_first_not_of(" \t\r\n", used) != std::string::npos) {
+  // "inf" and "nan" read as numbers, but no list means them, and they spread to every particle.
+  if (used == 0 || !std::isfinite(out) || text.find_first_not_of(" \t\r\n", used) != std::string::npos) {
     throw Damage("\"" + key + "\" is not a number: \"" + text + "\"");
   }
   return out;
@@ -107,7 +113,12 @@ void read(const std::string& key, const pugi::xml_node& value, Config& c) {
     return;
   }
   if (key == "maxParticles") {
-    c.maxParticles = static_cast<int>(number(value, key));
+    const float count = number(value, key);
+    if (count < 0 || count > kMostParticles) {
+      throw Damage("maxParticles " + std::string(value.text().get()) + " is not from 0 to " +
+                   std::to_string(kMostParticles));
+    }
+    c.maxParticles = static_cast<int>(count);
   } else if (key == "emitterMode") {
     const std::string mode = string(value, key);
     if (mode != "gravity" && mode != "radius") throw Damage("emitterMode \"" + mode + "\" is not gravity or radius");
@@ -139,7 +150,6 @@ ParticleConfig parseConfig(std::string_view plistText, const std::string& file) 
       if (!value) throw Damage(std::string("\"") + key.text().get() + "\" has no value");
       read(key.text().get(), value, config);
     }
-    if (config.maxParticles < 0) throw Damage("maxParticles is below 0");
   } catch (const std::exception& e) {
     trace::error("damaged particle list " + file + ": " + e.what());
     return {};

@@ -23,12 +23,9 @@ class ParticleSystem : public Node {
   void resetSystem() { emitter_.reset(); }
   bool isActive() const { return emitter_.isActive(); }
   bool isFinished() const { return emitter_.isFinished(); }
+  static constexpr float kEmitsForever = -1;
   void setDuration(float seconds) { emitter_.setDuration(seconds); }
   float duration() const { return emitter_.config().duration; }
-  void setBlendAdditive(bool additive) {
-    emitter_.setBlend(additive ? render::Blend::kAdditive : render::Blend::kNormal);
-  }
-  bool isBlendAdditive() const { return emitter_.config().blend == render::Blend::kAdditive; }
   int particleCount() const { return static_cast<int>(emitter_.particles().size()); }
   const particles::Emitter& emitter() const { return emitter_; }
 

@@ -36,7 +36,7 @@ PixelBox coveredPixels(const Image& image) {
 bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
   const PixelBox& box = texture.covered();
   if (box.empty()) return false;
-  const float tw = float(texture.width()), th = float(texture.height());
+  const auto tw = float(texture.width()), th = float(texture.height());
   if (tw <= 0 || th <= 0) return true;
   // Linear filtering reads a texel's neighbours, so a pixel's margin round the box still shows.
   const float u0 = std::max(0.f, float(box.left - 1) / tw), u1 = std::min(1.f, float(box.right + 1) / tw);

@@ -18,7 +18,8 @@ std::optional<Image> premultipliedImage(SDL_Surface& surface) {
   const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
   for (int row = 0; row < image.height; ++row) {
     std::memcpy(image.pixels.data() + row * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch, rowBytes);
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+                rowBytes);
   }
   SDL_UnlockSurface(rgba.get());
   for (std::size_t i = 0; i < image.pixels.size(); i += 4) {

@@ -40,7 +40,7 @@ void Sprite::quad(const Affine& world, render::Vertex (&out)[4]) const {
   const float w = contentSize().width, h = contentSize().height;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (texture_ && texture_->width() > 0 && texture_->height() > 0) {
-    const float tw = float(texture_->width()), th = float(texture_->height());
+    const auto tw = float(texture_->width()), th = float(texture_->height());
     u0 = rect_.minX() / tw, u1 = rect_.maxX() / tw;
     v0 = rect_.minY() / th, v1 = rect_.maxY() / th;
   }

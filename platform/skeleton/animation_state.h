@@ -25,11 +25,11 @@ class AnimationState {
   std::function<void(const Animation&)> onStart;
 
   // Replaces what the track plays and what is queued on it, from the start, at once.
-  void setAnimation(int track, const Animation& animation, bool loop);
+  void setAnimation(int index, const Animation& animation, bool loop);
   // On an empty track (or after a single play that has ended) it begins after its delay; otherwise the delay
   // counts from the end of the cycle that runs when it comes next.
-  void addAnimation(int track, const Animation& animation, bool loop, float delay);
-  void clearTrack(int track);
+  void addAnimation(int index, const Animation& animation, bool loop, float delay);
+  void clearTrack(int index);
   void clearTracks();
 
   void update(float dt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -58,16 +59,25 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
   return -1;
 }
 
+// No picture that a GPU takes is larger on a side.
+constexpr float kLargestPage = 16384;
+
 // What makes a file damaged; caught at the edge of parse() and reported once.
 struct Damage : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A JSON number as a float; one beyond a float's range would turn into infinities and then into NaN poses.
+float finite(const json& value, const char* key) {
+  if (!value.is_number()) throw Damage(std::string("\"") + key + "\" is not a number");
+  const auto v = value.get<double>();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max())) throw Damage(std::string("\"") + key + "\" is out of range");
+  return static_cast<float>(v);
+}
+
 float number(const json& object, const char* key, float fallback) {
   const auto it = object.find(key);
-  if (it == object.end()) return fallback;
-  if (!it->is_number()) throw Damage(std::string("\"") + key + "\" is not a number");
-  return it->get<float>();
+  return it == object.end() ? fallback : finite(*it, key);
 }
 
 std::string text(const json& object, const char* key, const std::string& fallback = {}) {
@@ -104,13 +114,14 @@ Curve curve(const json& key) {
   if (it->is_string() && *it == "stepped") return {Curve::Kind::kStepped};
   if (it->is_array() && it->size() == 4 &&
       std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-    Curve c{Curve::Kind::kBezier, (*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-            (*it)[3].get<float>()};
+    const json& points = *it;
+    Curve c{Curve::Kind::kBezier, finite(points[0], "curve"), finite(points[1], "curve"), finite(points[2], "curve"),
+            finite(points[3], "curve")};
     c.x1 = std::clamp(c.x1, 0.0f, 1.0f);
     c.x2 = std::clamp(c.x2, 0.0f, 1.0f);
     return c;
   }
-  throw Damage("a curve is not \"linear\", \"stepped\" or four numbers");
+  throw Damage(R"(a curve is not "linear", "stepped" or four numbers)");
 }
 
 template <typename KeyT, typename Fill>
@@ -132,10 +143,13 @@ void parseAtlas(const json& root, SkeletonData& data, std::map<std::string, int>
   const json& pages = member(root, "pages");
   if (!pages.is_array() || pages.empty()) throw Damage("it has no \"pages\"");
   for (const json& p : pages) {
-    AtlasPage page{text(p, "image"), static_cast<int>(number(p, "width", 0)), static_cast<int>(number(p, "height", 0))};
-    if (page.image.empty() || page.width <= 0 || page.height <= 0) {
-      throw Damage("a page needs an \"image\", a \"width\" and a \"height\"");
+    const float width = number(p, "width", 0), height = number(p, "height", 0);
+    if (text(p, "image").empty() || !(width >= 1 && width <= kLargestPage) ||
+        !(height >= 1 && height <= kLargestPage)) {
+      throw Damage(R"(a page needs an "image", and a "width" and a "height" from 1 to )" +
+                   std::to_string(int(kLargestPage)));
     }
+    const AtlasPage page{text(p, "image"), static_cast<int>(width), static_cast<int>(height)};
     const int pageIndex = static_cast<int>(data.pages.size());
     data.pages.push_back(page);
     for (const auto& [name, r] : member(p, "regions").items()) {

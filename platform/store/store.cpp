@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -185,5 +186,12 @@ bool getBool(const std::string& key, bool fallback) {
 
 void setInt(const std::string& key, int value) { store().set(key, value, std::to_string(value)); }
 void setBool(const std::string& key, bool value) { store().set(key, value, value ? "true" : "false"); }
+
+int increment(const std::string& key) {
+  const int count = getInt(key);
+  const int next = count == std::numeric_limits<int>::max() ? count : count + 1;
+  setInt(key, next);
+  return next;
+}
 
 }  // namespace sv::store

@@ -47,7 +47,7 @@ void ProgressTimer::draw(DrawContext& ctx, const Affine& world) {
   if (texture->width() <= 0 || texture->height() <= 0 || ctx.culled(world, contentSize())) return;
   const float w = contentSize().width, h = contentSize().height;
   const Rect pixels = sprite_->textureRect();
-  const float tw = float(texture->width()), th = float(texture->height());
+  const auto tw = float(texture->width()), th = float(texture->height());
   // The texture's rows run from the top, the bar's fractions from the bottom.
   auto u = [&](float fx) { return (pixels.minX() + fx * pixels.size.width) / tw; };
   auto v = [&](float fy) { return (pixels.minY() + (1 - fy) * pixels.size.height) / th; };

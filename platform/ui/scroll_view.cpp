@@ -98,20 +98,14 @@ void ScrollView::glideTo(Vec2 to, float duration, bool attenuated) {
 
 void ScrollView::scrollToTop(float d, bool a) { glideTo({container_->x(), lowest().y}, d, a); }
 void ScrollView::scrollToBottom(float d, bool a) { glideTo({container_->x(), 0}, d, a); }
-void ScrollView::scrollToLeft(float d, bool a) { glideTo({0, container_->y()}, d, a); }
 void ScrollView::scrollToRight(float d, bool a) { glideTo({lowest().x, container_->y()}, d, a); }
 void ScrollView::scrollToPercentVertical(float p, float d, bool a) {
   glideTo({container_->x(), lowest().y * (1 - p / 100)}, d, a);
 }
-void ScrollView::scrollToPercentHorizontal(float p, float d, bool a) {
-  glideTo({lowest().x * p / 100, container_->y()}, d, a);
-}
 void ScrollView::jumpToTop() { scrollToTop(0, false); }
 void ScrollView::jumpToBottom() { scrollToBottom(0, false); }
-void ScrollView::jumpToLeft() { scrollToLeft(0, false); }
 void ScrollView::jumpToRight() { scrollToRight(0, false); }
 void ScrollView::jumpToPercentVertical(float p) { scrollToPercentVertical(p, 0, false); }
-void ScrollView::jumpToPercentHorizontal(float p) { scrollToPercentHorizontal(p, 0, false); }
 
 float ScrollView::scrolledPercentVertical() const {
   const float low = lowest().y;

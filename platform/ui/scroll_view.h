@@ -39,7 +39,6 @@ class ScrollView : public Node {
   static std::unique_ptr<ScrollView> create(ScrollDirection direction, Size view, Size inner);
 
   ScrollDirection direction() const { return direction_; }
-  void setDirection(ScrollDirection d) { direction_ = d; }
   // The view's size is the node's content size.
   void setContentSize(Size view) override;
   // A container smaller than the view along an axis takes the view's length there. The top end (and the left
@@ -64,16 +63,12 @@ class ScrollView : public Node {
   // Timed scrolls: evenly, or slowing down towards the end when attenuated. A finger on the view stops them.
   void scrollToTop(float duration, bool attenuated);
   void scrollToBottom(float duration, bool attenuated);
-  void scrollToLeft(float duration, bool attenuated);
   void scrollToRight(float duration, bool attenuated);
   void scrollToPercentVertical(float percent, float duration, bool attenuated);
-  void scrollToPercentHorizontal(float percent, float duration, bool attenuated);
   void jumpToTop();
   void jumpToBottom();
-  void jumpToLeft();
   void jumpToRight();
   void jumpToPercentVertical(float percent);
-  void jumpToPercentHorizontal(float percent);
 
   // 0 with the top end in view, 100 with the bottom end; beyond while pulled past an end.
   float scrolledPercentVertical() const;

@@ -156,6 +156,14 @@ TEST(Particles, BrokenListsGiveOneErrorAndNoParticles) {
        "damaged particle list bad.plist: \"startColor\" has fewer than four numbers"},
       {plist("<key>blend</key><string>screen</string>"),
        "damaged particle list bad.plist: blend \"screen\" is not normal or additive"},
+      // Counts that an int cannot hold or memory cannot make room for, and numbers that would make every
+      // particle NaN.
+      {"<plist><dict><key>maxParticles</key><integer>8e9</integer></dict></plist>",
+       "damaged particle list bad.plist: maxParticles 8e9 is not from 0 to 10000"},
+      {plist("<key>maxParticles</key><integer>200000000</integer>"),
+       "damaged particle list bad.plist: maxParticles 200000000 is not from 0 to 10000"},
+      {plist("<key>lifespan</key><real>inf</real>"),
+       "damaged particle list bad.plist: \"lifespan\" is not a number: \"inf\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -259,6 +259,10 @@ TEST(Skeleton, BrokenFilesGiveOneErrorAndAQuietEmptySkeleton) {
        "damaged skeleton rig.json: animation \"x\" bone \"a\" spin is not rotate, translate or scale"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})", kAtlas,
        "damaged skeleton rig.json: colour \"red\" is not rrggbbaa"},
+      // Sizes and places beyond what a page or a float holds.
+      {kRig, R"({"pages":[{"width":2222222222}]})",
+       "damaged atlas rig.atlas: a page needs an \"image\", and a \"width\" and a \"height\" from 1 to 16384"},
+      {R"({"bones": [{"name": "a", "x": 1e39}]})", kAtlas, "damaged skeleton rig.json: \"x\" is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -163,5 +163,13 @@ TEST_F(Store, AnUnwritableFileIsReportedOnceAndTheValuesStayInMemory) {
   EXPECT_EQ(record.of("store").size(), 3u);
 }
 
+TEST_F(Store, ACountStopsAtTheLargestIntRatherThanOverflowing) {
+  std::ofstream(file()) << R"({"LevelPlay3": 2147483647, "LevelPlay4": 41})";
+  reopen();
+  EXPECT_EQ(store::increment("LevelPlay3"), 2147483647);
+  EXPECT_EQ(store::increment("LevelPlay4"), 42);
+  EXPECT_EQ(store::increment("LevelPlay5"), 1);
+}
+
 }  // namespace
 }  // namespace sv

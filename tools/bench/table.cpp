@@ -55,18 +55,18 @@ struct Runs {
   double get(const std::string& key) const {
     std::vector<double> v;
     for (const auto& f : each)
-      if (f.count(key)) v.push_back(f.at(key));
+      if (f.contains(key)) v.push_back(f.at(key));
     return median(v);
   }
   double floors(const std::string& key) const {
     std::vector<double> v;
     for (const auto& f : each)
-      if (f.count(key) && f.count("floor") && f.at("floor") > 0) v.push_back(f.at(key) / f.at("floor"));
+      if (f.contains(key) && f.contains("floor") && f.at("floor") > 0) v.push_back(f.at(key) / f.at("floor"));
     return median(v);
   }
   bool has(const std::string& key) const {
     for (const auto& f : each)
-      if (f.count(key)) return true;
+      if (f.contains(key)) return true;
     return false;
   }
 };
@@ -120,8 +120,8 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
   std::vector<double> allFloors, launches;
   for (const auto& [row, runs] : results)
     for (const auto& f : runs.each) {
-      if (f.count("floor")) allFloors.push_back(f.at("floor"));
-      if (f.count("launch") && f.count("floor") && f.at("floor") > 0)
+      if (f.contains("floor")) allFloors.push_back(f.at("floor"));
+      if (f.contains("launch") && f.contains("floor") && f.at("floor") > 0)
         launches.push_back(f.at("launch") / f.at("floor"));
     }
   std::sort(allFloors.begin(), allFloors.end());
@@ -140,7 +140,7 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     if (!row->screen || !runs.has("frame")) continue;
     std::vector<double> each;
     for (const auto& f : runs.each)
-      if (f.count("frame") && f.at("floor") > 0) each.push_back(f.at("frame") / f.at("floor"));
+      if (f.contains("frame") && f.at("floor") > 0) each.push_back(f.at("frame") / f.at("floor"));
     std::sort(each.begin(), each.end());
     const double frame = runs.floors("frame"), undrawn = runs.floors("update"), open = runs.floors("open");
     const double memory = runs.get("peak_mb") - runs.get("bare_mb");

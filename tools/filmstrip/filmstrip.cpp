@@ -51,7 +51,7 @@ void solid(render::Device& device, Rect r, Color3 c) {
 
 // An upright picture with its lower-left corner at a point.
 void picture(render::Device& device, const render::Texture& texture, Vec2 at, Color3 tint) {
-  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  const auto w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
   const std::uint32_t rgba = render::packPremultiplied(tint, 255);
   const render::Vertex v[4] = {{at.x, at.y + h, 0, 0, rgba},
                                {at.x, at.y, 0, 1, rgba},
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
 
   // The times, first pose to last; and a cell that holds every pose.
   std::vector<float> times;
+  times.reserve(static_cast<std::size_t>(o.frames));
   for (int i = 0; i < o.frames; ++i) {
     times.push_back(o.frames == 1 ? 0 : animation->duration * static_cast<float>(i) / static_cast<float>(o.frames - 1));
   }

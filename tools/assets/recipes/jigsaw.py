@@ -34,30 +34,30 @@ SUFFIXES = ['.jigsaw.toml']
 OUTLINE = (0x5B, 0x3A, 0x29)
 
 
-def _spec(source):
+def _layout(source):
     try:
-        spec = tomllib.loads(Path(source).read_text())
+        layout = tomllib.loads(Path(source).read_text())
     except (tomllib.TOMLDecodeError, OSError) as e:
         raise RecipeError(f'cannot read the jigsaw: {e}') from None
     for key in ('picture', 'centre', 'columns', 'rows', 'tab', 'thumb', 'places', 'whole', 'dark', 'piece', 'tray'):
-        if key not in spec:
+        if key not in layout:
             raise RecipeError(f'"{key}" is missing')
-    if len(spec['places']) != spec['columns'] * spec['rows']:
-        raise RecipeError(f'{spec["columns"] * spec["rows"]} places are needed, not {len(spec["places"])}')
-    return spec
+    if len(layout['places']) != layout['columns'] * layout['rows']:
+        raise RecipeError(f'{layout["columns"] * layout["rows"]} places are needed, not {len(layout["places"])}')
+    return layout
 
 
 def outputs(source):
-    spec = _spec(source)
-    count = spec['columns'] * spec['rows']
-    names = [spec['whole'], spec['dark']]
-    names += [spec['piece'].format(k) for k in range(1, count + 1)]
-    names += [spec['tray'].format(k) for k in range(1, count + 1)]
+    layout = _layout(source)
+    count = layout['columns'] * layout['rows']
+    names = [layout['whole'], layout['dark']]
+    names += [layout['piece'].format(k) for k in range(1, count + 1)]
+    names += [layout['tray'].format(k) for k in range(1, count + 1)]
     return names
 
 
 def inputs(source):
-    picture = Path(source).parent / _spec(source)['picture']
+    picture = Path(source).parent / _layout(source)['picture']
     return [picture.resolve()] + _svg.kit_paths(picture)
 
 
@@ -162,23 +162,23 @@ def _edges(mask):
 
 
 def build(source, out_dir, tmp_dir):
-    spec = _spec(source)
+    layout = _layout(source)
     out_dir, tmp_dir = Path(out_dir), Path(tmp_dir)
-    picture = Path(source).parent / spec['picture']
+    picture = Path(source).parent / layout['picture']
     root = _svg.root_of(picture)
     _svg.inline_kits(root, picture)
     width, height = _svg.size(root, 'the picture')
-    columns, rows = spec['columns'], spec['rows']
-    left = spec['centre'][0] - width / 2
-    top = spec['centre'][1] + height / 2
+    columns, rows = layout['columns'], layout['rows']
+    left = layout['centre'][0] - width / 2
+    top = layout['centre'][1] + height / 2
     # Places in the picture's own points, y down.
-    places = [(x - left, top - y) for x, y in spec['places']]
+    places = [(x - left, top - y) for x, y in layout['places']]
 
-    cut = Cut(width, height, columns, rows, spec['tab'])
+    cut = Cut(width, height, columns, rows, layout['tab'])
     cut.fit(places)
 
-    whole = _render(root, (0, 0, width, height), tmp_dir / 'whole.png', tmp_dir, spec['whole'])
-    _save(whole, out_dir / spec['whole'])
+    whole = _render(root, (0, 0, width, height), tmp_dir / 'whole.png', tmp_dir, layout['whole'])
+    _save(whole, out_dir / layout['whole'])
 
     ys, xs = np.mgrid[0:height, 0:width] + 0.5
     labels = cut.labels(xs, ys)
@@ -189,16 +189,16 @@ def build(source, out_dir, tmp_dir):
     for k in range(1, columns * rows):
         lines |= _edges(labels == k)
     dark[lines, :3] = dark[lines, :3] * 0.4 + 255 * 0.6
-    _save(dark, out_dir / spec['dark'])
+    _save(dark, out_dir / layout['dark'])
 
-    thumb = spec['thumb']
+    thumb = layout['thumb']
     for k, (px, py) in enumerate(places):
         r, c = divmod(k, columns)
         l, t, rr, b = cut.extents(r, c)
         w = 2 * math.ceil(max(px - l, rr - px)) + 2
         h = 2 * math.ceil(max(py - t, b - py)) + 2
         box = (px - w / 2, py - h / 2, w, h)
-        name = spec['piece'].format(k + 1)
+        name = layout['piece'].format(k + 1)
         pixels = _render(root, box, tmp_dir / f'piece{k}.png', tmp_dir, name)
         gy, gx = np.mgrid[0:h, 0:w] + 0.5
         mask = cut.labels(gx + box[0], gy + box[1]) == k
@@ -222,6 +222,6 @@ def build(source, out_dir, tmp_dir):
                              Image.LANCZOS)
         tray = Image.new('RGBA', (thumb, thumb), (0, 0, 0, 0))
         tray.paste(image, ((thumb - image.width) // 2, (thumb - image.height) // 2))
-        tray_path = out_dir / spec['tray'].format(k + 1)
+        tray_path = out_dir / layout['tray'].format(k + 1)
         tray.save(tray_path, optimize=False)
         _png.strip(tray_path)

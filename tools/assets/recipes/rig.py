@@ -35,8 +35,8 @@ def _used_regions(skeleton):
     names = set()
     for skin in (skeleton.get('skins') or {}).values():
         for slot in skin.values():
-            for attachment, spec in slot.items():
-                names.add(spec.get('region', attachment) if isinstance(spec, dict) else attachment)
+            for attachment, entry in slot.items():
+                names.add(entry.get('region', attachment) if isinstance(entry, dict) else attachment)
     return names
 
 
