@@ -61,26 +61,7 @@ class HouseAfterRandomTouches : public House, public ::testing::WithParamInterfa
 
 // Taps, drags, early lifts and cancels anywhere below the top bar, then the player must still get through.
 TEST_P(HouseAfterRandomTouches, StillPlaysThrough) {
-  std::mt19937 random(GetParam());
-  std::uniform_real_distribution<float> x(0, 768), y(0, 760), seconds(0, 1.5f);
-  std::uniform_int_distribution<int> kind(0, 3);
-  const auto point = [&] { return Vec2{x(random), y(random)}; };
-  for (int i = 0; i < 150; ++i) {
-    switch (kind(random)) {
-      case 0:
-        game.tap(point());
-        break;
-      case 1:
-        game.drag(point(), point(), seconds(random));
-        break;
-      case 2:
-        game.drag(point(), point(), seconds(random), false);
-        game.cancel();
-        break;
-      default:
-        game.wait(seconds(random));
-    }
-  }
+  support::randomTouches(game, GetParam(), 150, {0, 0, 768, 760});
   Player player(game);
   EXPECT_TRUE(player.finish()) << "seed " << GetParam();
   expectNoErrors();
