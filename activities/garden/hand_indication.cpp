@@ -1,5 +1,6 @@
 #include "activities/garden/hand_indication.h"
 
+#include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -16,19 +17,8 @@ constexpr float kOverEverything = 10;
 // A praise that follows the last one this soon is skipped.
 constexpr float kPraiseGap = 1.6f;
 
-// Taken in turn, one per success, across every visit of the process.
-constexpr const char* kPraise[] = {
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
+// The ten praise lines, taken in turn, one per success, across every visit of the process.
+constexpr const auto& kPraise = kTenPraiseLines;
 constexpr int kPraiseCount = int(std::size(kPraise));
 
 std::unique_ptr<Sprite> parkedHand() {

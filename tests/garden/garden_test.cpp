@@ -4,6 +4,7 @@
 #include <random>
 
 #include "activities/garden/hand_indication.h"
+#include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/scene/sprite.h"
 #include "tests/garden/garden_player.h"
@@ -15,18 +16,7 @@ using sv::RudadAdaroDazivoView;
 using Code = RudadAdaroDazivoView::Code;
 using Lock = RudadAdaroDazivoView::Lock;
 
-constexpr const char* kPraise[] = {
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
+constexpr const auto& kPraise = sv::kTenPraiseLines;
 
 int praiseNumber(const std::string& file) {
   const auto* at = std::find(std::begin(kPraise), std::end(kPraise), file);
