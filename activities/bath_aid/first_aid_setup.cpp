@@ -195,13 +195,7 @@ void first_aid_kit_view::startOpening() {
 
 void first_aid_kit_view::touch_manage(float) { touchLock = 0; }
 
-void first_aid_kit_view::callhandpointer(float) {
-  hintPointer->stopAllActions();
-  hintPointer->setPosition(hintFrom);
-  hintPointer->show();
-  hintPointer->run(repeatForever(sequence(moveTo(1, hintTo), delay(0.5f), sv::hide(), moveTo(0.1f, hintFrom),
-                                          delay(0.5f), sv::show(), delay(0.5f))));
-}
+void first_aid_kit_view::callhandpointer(float) { glideHint(*hintPointer, hintFrom, hintTo); }
 
 void first_aid_kit_view::table_object_scalling(float) {
   for (Sprite* item : litter)

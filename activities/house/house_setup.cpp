@@ -4,6 +4,7 @@
 
 #include "activities/house/house_making.h"
 #include "activities/house/house_places.h"
+#include "app/hint_pointer.h"
 #include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/actions/actions.h"
@@ -246,13 +247,7 @@ void house_making::slideLogsIn() {
 
 // --- Timed functions.
 
-void house_making::callhandpointer(float) {
-  hintPointer->stopAllActions();
-  hintPointer->setPosition(hintFrom);
-  hintPointer->show();
-  hintPointer->run(repeatForever(sequence(moveTo(1, hintTo), delay(0.5f), sv::hide(), moveTo(0.1f, hintFrom),
-                                          delay(0.5f), sv::show(), delay(0.5f))));
-}
+void house_making::callhandpointer(float) { glideHint(*hintPointer, hintFrom, hintTo); }
 
 void house_making::touch_manage(float) { touchLock = 0; }
 
@@ -262,10 +257,7 @@ void house_making::random_sound(float) { audio::play(kMissVoice[sv::arc4random()
 
 // --- Shared devices.
 
-void house_making::hideHint() {
-  hintPointer->stopAllActions();
-  hintPointer->hide();
-}
+void house_making::hideHint() { stopHint(*hintPointer); }
 
 void house_making::hintAt(Vec2 from, Vec2 to, float wait) {
   hintFrom = from;
