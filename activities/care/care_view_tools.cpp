@@ -2,8 +2,6 @@
 // A tool is picked up only in its own step: the parked thumbs' edges may reach into the frame, and a tool used
 // out of turn would finish a step that is not yet there and leave its own step with nothing to do.
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "activities/care/care_view.h"
 #include "activities/care/care_view_hand.h"
