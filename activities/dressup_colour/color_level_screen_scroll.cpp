@@ -73,7 +73,7 @@ void ColorLevelScreenScroll::buildPageList() {
   list->setAnchor({0.5f, 0.5f});
   pageList = list.get();
   list->setInnerContainerPosition({list->innerContainerPosition().x, 0});
-  list->run(after(kGlideAfter, call([this] { pageList->scrollToTop(kGlide, false); })));
+  list->run(after(kGlideAfter, call([this] { pageList->scrollToTop(kGlide); })));
   pages.createPageButtons(background, [this](std::unique_ptr<Button> button, int page) {
     button->setPosition(pagePlace(page));
     pageList->addChild(std::move(button));

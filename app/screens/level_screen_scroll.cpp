@@ -39,7 +39,7 @@ bool LevelScreenScroll::init() {
   scrollList = list.get();
   // It first shows its bottom end, and 0.3 s later scrolls evenly to the top.
   list->setInnerContainerPosition({list->innerContainerPosition().x, 0});
-  list->run(after(0.3f, call([this] { scrollList->scrollToTop(1, false); })));
+  list->run(after(0.3f, call([this] { scrollList->scrollToTop(1); })));
   levelTiles = LevelTiles::addTo(this, TileLayout::kSelectionList, scrollList);
   addChild(std::move(list));
 

@@ -60,20 +60,11 @@ class ScrollView : public Node {
   void removeAllChildren() { container_->removeAllChildren(); }
   Node* childByTag(int tag) const { return container_->childByTag(tag); }
 
-  // Timed scrolls: evenly, or slowing down towards the end when attenuated. A finger on the view stops them.
-  void scrollToTop(float duration, bool attenuated);
-  void scrollToBottom(float duration, bool attenuated);
-  void scrollToRight(float duration, bool attenuated);
-  void scrollToPercentVertical(float percent, float duration, bool attenuated);
-  void jumpToTop();
-  void jumpToBottom();
-  void jumpToRight();
-  void jumpToPercentVertical(float percent);
+  // Brings the top end into view, evenly over the given time (at once for 0). A finger on the view stops it.
+  void scrollToTop(float duration);
 
   // 0 with the top end in view, 100 with the bottom end; beyond while pulled past an end.
   float scrolledPercentVertical() const;
-  // 0 with the left end in view, 100 with the right end.
-  float scrolledPercentHorizontal() const;
   bool isDragging() const { return dragging_; }
   // Dragged, coasting, springing back or on a timed scroll.
   bool isMoving() const;
@@ -92,7 +83,6 @@ class ScrollView : public Node {
   struct Glide {
     Vec2 from, to;
     float duration = 0, elapsed = 0;
-    bool attenuated = false;
     std::uint64_t startFrame = 0;
   };
   struct Sample {
@@ -104,7 +94,7 @@ class ScrollView : public Node {
   bool movesX() const { return direction_ != ScrollDirection::kVertical; }
   bool movesY() const { return direction_ != ScrollDirection::kHorizontal; }
   Vec2 clamped(Vec2 at) const;
-  void glideTo(Vec2 to, float duration, bool attenuated);
+  void glideTo(Vec2 to, float duration);
   void moveContainer(Vec2 to);
   void dragBy(Vec2 delta);
   void release();
