@@ -219,8 +219,5 @@ ActionPtr hide() {
 ActionPtr place(Vec2 at) {
   return std::make_unique<InstantAction>([at](Node* n) { n->setPosition(at); });
 }
-ActionPtr removeSelf() {
-  return std::make_unique<InstantAction>([](Node* n) { n->removeFromParent(); });
-}
 
 }  // namespace sv

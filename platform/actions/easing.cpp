@@ -24,17 +24,15 @@ class Eased : public Action {
   std::function<float(float)> curve_;
 };
 
-}  // namespace
-
 ActionPtr eased(ActionPtr action, std::function<float(float)> curve) {
   return std::make_unique<Eased>(std::move(action), std::move(curve));
 }
 
+// The curves, each from 0 at the start to 1 at the end.
 namespace ease {
-namespace {
+
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;
-}  // namespace
 
 float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
 float sineOut(float t) { return std::sin(t * kPi / 2); }
@@ -75,16 +73,8 @@ float bounceOut(float t) {
   return 7.5625f * t * t + 0.984375f;
 }
 }  // namespace ease
+}  // namespace
 
-ActionPtr easeIn(ActionPtr a, float rate) {
-  return eased(std::move(a), [rate](float t) { return std::pow(t, rate); });
-}
-ActionPtr easeInOut(ActionPtr a, float rate) {
-  return eased(std::move(a), [rate](float t) {
-    t *= 2;
-    return t < 1 ? 0.5f * std::pow(t, rate) : 1 - 0.5f * std::pow(2 - t, rate);
-  });
-}
 ActionPtr sineIn(ActionPtr a) { return eased(std::move(a), ease::sineIn); }
 ActionPtr sineOut(ActionPtr a) { return eased(std::move(a), ease::sineOut); }
 ActionPtr backIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
