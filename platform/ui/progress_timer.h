@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/actions/actions.h"
@@ -39,19 +38,7 @@ class ProgressTimer : public Node {
   float percentage_ = 0;
 };
 
-// Moves a progress timer's percentage from where it stands (or from a given value) to a target, evenly.
-class ProgressFromTo : public Action {
- public:
-  ProgressFromTo(float duration, std::optional<float> from, float to);
-  void start(Node* target) override;
-  void update(float t) override;
-
- private:
-  std::optional<float> given_;
-  float from_ = 0, to_;
-};
-
+// Moves a progress timer's percentage from where it stands when the action begins to a target, evenly.
 ActionPtr progressTo(float duration, float percent);
-ActionPtr progressFromTo(float duration, float from, float to);
 
 }  // namespace sv
