@@ -80,9 +80,7 @@ bool first_aid_kit_view::init() {
   frame.startWobble();
   scheduleOnce(&first_aid_kit_view::touch_manage, 2.5f);
   frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-               [this](const Touch& t) { onTouchEnded(t); }, true);
-  // A touch the system takes away must not leave a tool floating where the finger was.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+               [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   return true;
 }
 

@@ -62,9 +62,7 @@ bool house_making::init() {
   hintAt(kLogHint.from, kLogHint.to, 1.5f);
   frame.startWobble();
   frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-               [this](const Touch& t) { onTouchEnded(t); }, true);
-  // A touch the system takes away must not leave a tool in the air, or a drill or brush sounding.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+               [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   return true;
 }
 
