@@ -54,11 +54,7 @@ bool LevelScreenScroll::init() {
   return true;
 }
 
-void LevelScreenScroll::color_testScroll() {
-  knob->setPosition(knob->x(), kKnobTop - 5 * scrollList->scrolledPercentVertical());
-  if (knob->y() <= kKnobBottom - 1) knob->setPosition(knob->x(), kKnobBottom);
-  if (knob->y() >= kKnobTop + 0.5f) knob->setPosition(knob->x(), kKnobTop);
-}
+void LevelScreenScroll::color_testScroll() { followList(knob, *scrollList, kKnobTop, kKnobBottom); }
 
 void LevelScreenScroll::onTouchBegan(Vec2 point) {
   if (videoSponsorButton->boundingBox().contains(point)) {
