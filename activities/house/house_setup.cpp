@@ -22,18 +22,6 @@ using namespace sv;
 
 namespace {
 
-// The eleventh draw is silence.
-constexpr std::array<const char*, 11> kPraise{"amazing.mp3",
-                                              "awesome.mp3",
-                                              "perfect.mp3",
-                                              "fantastic.mp3",
-                                              "great.mp3",
-                                              "welldone.mp3",
-                                              "wonderful.mp3",
-                                              "you_are_very_telented.mp3",
-                                              "you_have_got_skills.mp3",
-                                              "excellent.mp3",
-                                              ""};
 constexpr std::array<const char*, 3> kMissVoice{"Noo.mp3", "Oho.mp3", "no.mp3"};
 
 std::string numbered(const char* stem, int k, const char* ext = ".png") { return stem + std::to_string(k) + ext; }
@@ -249,7 +237,8 @@ void house_making::callhandpointer(float) { glideHint(*hintPointer, hintFrom, hi
 
 void house_making::touch_manage(float) { touchLock = 0; }
 
-void house_making::appreciate_sound(float) { sayPraise(kPraise); }
+// One draw in eleven is silence.
+void house_making::appreciate_sound(float) { sayPraise(kTenPraiseLines, 1); }
 
 void house_making::random_sound(float) { audio::play(kMissVoice[sv::arc4random() % kMissVoice.size()]); }
 
