@@ -1,6 +1,5 @@
-// A UI button: a picture, optionally another while pressed, that takes the touches
-// that begin on it and tells its callback how each goes. Inside a scroll view, a drag that scrolls the view
-// cancels it.
+// A UI button: a picture, optionally another while pressed, that takes the touches that begin on it and tells its
+// callback how each goes. Inside a scroll view, a drag that scrolls the view cancels it.
 #pragma once
 
 #include <functional>

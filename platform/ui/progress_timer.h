@@ -16,10 +16,7 @@ class ProgressTimer : public Node {
   static std::unique_ptr<ProgressTimer> create(const std::string& file);
   static std::unique_ptr<ProgressTimer> create(std::unique_ptr<Sprite> sprite);
 
-  Sprite& sprite() const { return *sprite_; }
-  Vec2 midpoint() const { return midpoint_; }
   void setMidpoint(Vec2 m);
-  Vec2 barChangeRate() const { return rate_; }
   void setBarChangeRate(Vec2 r);
   float percentage() const { return percentage_; }
   // Cut to 0..100.

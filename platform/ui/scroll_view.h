@@ -1,4 +1,4 @@
-// A window onto a larger inner container that a finger drags, vertically, horizontally or both: it coasts on
+// A window onto a larger inner container that a finger drags, vertically or horizontally: it coasts on
 // after a flick, springs back when pulled past an end (when bounce is on), and shows and takes touches only
 // inside its view. Children go into the inner container, whose origin is its lower-left corner.
 #pragma once
@@ -14,7 +14,7 @@
 
 namespace sv {
 
-enum class ScrollDirection { kVertical, kHorizontal, kBoth };
+enum class ScrollDirection { kVertical, kHorizontal };
 
 enum class ScrollEvent {
   kScrolling,
@@ -38,17 +38,14 @@ class ScrollView : public Node {
   ScrollView();
   static std::unique_ptr<ScrollView> create(ScrollDirection direction, Size view, Size inner);
 
-  ScrollDirection direction() const { return direction_; }
   // The view's size is the node's content size.
   void setContentSize(Size view) override;
   // A container smaller than the view along an axis takes the view's length there. The top end (and the left
   // end) comes into view.
   void setInnerContainerSize(Size inner);
   Size innerContainerSize() const { return container_->contentSize(); }
-  Node& innerContainer() const { return *container_; }
   Vec2 innerContainerPosition() const { return container_->position(); }
   void setInnerContainerPosition(Vec2 at);
-  bool isBounceEnabled() const { return bounce_; }
   void setBounceEnabled(bool on) { bounce_ = on; }
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 
