@@ -95,6 +95,7 @@ FAMILIES = [
 ]
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+CHARACTER = re.compile(r"'(?:[^'\\\n]|\\.)*'")
 
 
 def literals_of(text):
@@ -116,7 +117,7 @@ def literals_of(text):
             found.append(m.group(1))
             i = m.end()
         elif c == "'":
-            m = re.compile(r"'(?:[^'\\\n]|\\.)*'").match(text, i)
+            m = CHARACTER.match(text, i)
             i = m.end() if m else i + 1
         else:
             i += 1
@@ -165,7 +166,7 @@ def family_in_code(family, literals, patterns):
     return (stem == '' or composed(stem, literals)) and tail in literals
 
 
-def named_by(path):
+def named_by(path, problems):
     """The files that a built file names: an atlas its pages, a particle list its texture."""
     try:
         if path.suffix == '.atlas':
@@ -174,7 +175,7 @@ def named_by(path):
             texture = plistlib.loads(path.read_bytes()).get('textureFileName')
             return [texture] if texture else []
     except (ValueError, KeyError, TypeError, AttributeError, plistlib.InvalidFileException) as e:
-        raise SystemExit(f'{path.name}: cannot be read: {e}') from None
+        problems.append(f'{path.name}: cannot be read for the files it names: {e}')
     return []
 
 
@@ -207,7 +208,7 @@ def check(assets):
     while todo:
         path = assets / todo.pop()
         if path.is_file():
-            for name in named_by(path):
+            for name in named_by(path, problems):
                 if name not in wanted:
                     wanted.add(name)
                     todo.append(name)
