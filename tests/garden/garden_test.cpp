@@ -6,6 +6,7 @@
 #include "activities/garden/hand_indication.h"
 #include "app/praise.h"
 #include "app/shared_state.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/sprite.h"
 #include "tests/support/garden_player.h"
 
@@ -52,6 +53,15 @@ bool waitFor(support::Game& game, const std::function<bool()>& ready, double sec
 }
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
+
+// Sounds that play once and are still sounding; ids run from 1 and are never reused.
+int onceSoundsPlaying() {
+  const sv::audio::SoundId next = sv::audio::play("button_touch.mp3");
+  sv::audio::stop(next);
+  int sounding = 0;
+  for (sv::audio::SoundId id = 1; id < next; ++id) sounding += sv::audio::isPlaying(id) && !sv::audio::isLooping(id);
+  return sounding;
+}
 
 TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
   support::Game game;
@@ -136,6 +146,26 @@ TEST(Garden, APooTakenRightAfterTheLastWasBaggedShowsInTheFinger) {
   EXPECT_EQ(s->heldPoo->scale(), 1);
   EXPECT_EQ(s->heldPoo->position(), finger);
   game.up();
+}
+
+// A scoop silences everything when the shovel goes home, the music too; the reward due at that moment still
+// sounds, for both scoops.
+TEST(Garden, TheScoopsSilenceFallsBeforeItsRewardNotOnIt) {
+  support::Game game;
+  RudadAdaroDazivoView* s = openGarden(game);
+  GardenPlayer player(game);
+  for (int scoop = 1; scoop <= 2; ++scoop) {
+    SCOPED_TRACE("scoop " + std::to_string(scoop));
+    ASSERT_TRUE(player.playUntil([&] { return s->gardenState == Code::kShovel && s->touchLock == Lock::kFree; }));
+    game.drag(centre(s->shovel), centre(s->potDropZone), 0.3f);
+    ASSERT_EQ(s->scoopCount, scoop);
+    game.clearOutput();
+    ASSERT_TRUE(waitFor(
+        game, [&] { return !praiseHeard(game).empty(); }, 4));
+    EXPECT_FALSE(sv::audio::isLooping(sv::soundbg)) << "the music is stopped with everything else";
+    EXPECT_EQ(plays(game, "tool_complete.mp3"), 1);
+    EXPECT_GE(onceSoundsPlaying(), 3) << "the chime, the praise and the shovel's flight home all sound";
+  }
 }
 
 // A touch the system takes away leaves the tool in the finger; the next touch drags it on and lets it go.
