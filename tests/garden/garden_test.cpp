@@ -7,6 +7,7 @@
 #include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/sprite.h"
 #include "tests/support/garden_player.h"
 
@@ -190,17 +191,25 @@ TEST(Garden, ACancelledTouchLeavesTheToolHeldAndTheNextTouchCarriesItOn) {
   EXPECT_EQ(s->touchLock, Lock::kFree);
 }
 
-// After the delay each reward gives the chime; the praise comes in turn, but not twice within 1.6 s, and a
-// skipped praise does not use up its line.
-TEST(Garden, RewardsChimeEveryTimeAndPraiseInTurnNoCloserThanTheGap) {
+// After its delay each reward starts its own burst and gives the chime; the praise comes in turn, but not twice
+// within 1.6 s, and a skipped praise does not use up its line.
+TEST(Garden, EachRewardBurstsAndChimesAndPraiseComesInTurnNoCloserThanTheGap) {
   support::Game game;
   RudadAdaroDazivoView* s = openGarden(game);
   game.wait(0.1f);
   game.clearOutput();
   const int start = sv::app_cnt;
   s->hand->Particle({100, 100}, 1, 0.5f, "okiconsnow.plist");
+  const sv::ParticleSystem* first = s->hand->rewardParticle;
   s->hand->Particle({200, 200}, 0, 0.2f, "okiconsnow.plist");
-  game.wait(1);
+  const sv::ParticleSystem* second = s->hand->rewardParticle;
+  EXPECT_FALSE(first->isActive());
+  game.wait(0.3f);
+  EXPECT_TRUE(second->isActive());
+  EXPECT_FALSE(first->isActive()) << "the first burst waits for its own delay";
+  game.wait(0.3f);
+  EXPECT_TRUE(first->isActive()) << "a later reward does not take the earlier one's burst";
+  game.wait(0.4f);
   EXPECT_EQ(plays(game, "tool_complete.mp3"), 2);
   ASSERT_EQ(praiseHeard(game).size(), 1u);
   EXPECT_EQ(praiseHeard(game)[0], start % 10);
