@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "tests/colour/player.h"
-#include "tests/garden/garden_player.h"
-#include "tests/house/player.h"
 #include "tests/support/bath_player.h"
 #include "tests/support/bedtime_player.h"
 #include "tests/support/care_player.h"
+#include "tests/support/colour_player.h"
 #include "tests/support/dressup_player.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/firstaid_player.h"
+#include "tests/support/garden_player.h"
+#include "tests/support/house_player.h"
 
 namespace {
 
