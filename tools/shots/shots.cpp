@@ -1,7 +1,7 @@
 // snorvale-shots: screenshots of every screen, and of each activity as its ordinary player plays it through, for
 // looking at the game whole. Each activity is filmed while it plays: a shot whenever the scene changes and then
-// every few seconds of game time, and one at the end. Files are DIR/NAME_NNN.png, so that a contact sheet of one
-// activity is `tools/review sheet 'DIR/bath_*.png' OUT.png`.
+// every few seconds of game time, and one at the end. Files are DIR/NAME_NNN.png; `tools/shots/sheet DIR OUT.png`
+// lays them out on a contact sheet, a band for each screen or activity.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
