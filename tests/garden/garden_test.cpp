@@ -161,9 +161,10 @@ TEST(Garden, TheScoopsSilenceFallsBeforeItsRewardNotOnIt) {
     game.drag(centre(s->shovel), centre(s->potDropZone), 0.3f);
     ASSERT_EQ(s->scoopCount, scoop);
     game.clearOutput();
+    const sv::audio::SoundId music = sv::soundbg;
     ASSERT_TRUE(waitFor(
         game, [&] { return !praiseHeard(game).empty(); }, 4));
-    EXPECT_FALSE(sv::audio::isLooping(sv::soundbg)) << "the music is stopped with everything else";
+    EXPECT_FALSE(sv::audio::isLooping(music)) << "the music is stopped with everything else";
     EXPECT_EQ(plays(game, "tool_complete.mp3"), 1);
     EXPECT_GE(onceSoundsPlaying(), 3) << "the chime, the praise and the shovel's flight home all sound";
   }
