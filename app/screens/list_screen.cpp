@@ -1,5 +1,7 @@
 #include "app/screens/list_screen.h"
 
+#include <algorithm>
+
 #include "app/bridges/blorvix.h"
 #include "app/bridges/ri_rizozov.h"
 #include "app/screens/screen_parts.h"
@@ -20,6 +22,7 @@ constexpr Vec2 kListPlace{378, 144};
 constexpr float kTrackX = 670;
 constexpr float kGlideAfter = 0.3f, kGlide = 1;
 constexpr Vec2 kIconFramePlace{678, 599}, kIconCentre{678, 609};
+constexpr float kKnobPerPercent = 5;
 
 }  // namespace
 
@@ -44,12 +47,18 @@ std::unique_ptr<ScrollView> ListScreen::buildList(float contentHeight, float kno
   auto scroll = ScrollView::create(ScrollDirection::kVertical, kListView, {kListWidth, contentHeight});
   scroll->setPosition(kListPlace);
   scroll->setBounceEnabled(true);
-  scroll->setCallback([this](ScrollView*, ScrollEvent) { followList(knob, *list, knobTop_, knobLowest_); });
+  scroll->setCallback([this](ScrollView*, ScrollEvent) { followList(); });
   scroll->setAnchor({0.5f, 0.5f});
   list = scroll.get();
   scroll->setInnerContainerPosition({scroll->innerContainerPosition().x, 0});
   scroll->run(after(kGlideAfter, call([this] { list->scrollToTop(kGlide); })));
   return scroll;
+}
+
+// The knob stands lower for each percent that the list has scrolled, and stays between its top place and its lowest.
+void ListScreen::followList() {
+  const float y = knobTop_ - kKnobPerPercent * list->scrolledPercentVertical();
+  knob->setPosition(knob->x(), std::clamp(y, knobLowest_, knobTop_));
 }
 
 void ListScreen::buildButtons() {

@@ -36,6 +36,7 @@ class ListScreen {
   Vec2 touchPoint;
 
  private:
+  void followList();
   void onTouchBegan(Vec2 point);
 
   Layer* layer_ = nullptr;
