@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 
 #include "activities/care/sleeping_view.h"
@@ -217,32 +216,6 @@ TEST_F(Bedtime, TheTeddyBringsTheNightAndTheFinaleBringsTheNextButton) {
   ASSERT_TRUE(player.finish());
 }
 
-// A burst of random taps, drags, early releases and cancels over the play area, then the player finishes.
-void throwRandomTouches(support::Game& game, std::uint64_t seed) {
-  std::mt19937 random(static_cast<std::uint32_t>(seed));
-  std::uniform_real_distribution<float> x(0, 768), y(0, 700), pause(0, 1.5f);
-  std::uniform_int_distribution<int> kind(0, 3);
-  for (int i = 0; i < 60; ++i) {
-    const sv::Vec2 from{x(random), y(random)}, to{x(random), y(random)};
-    switch (kind(random)) {
-      case 0:
-        game.tap(from);
-        break;
-      case 1:
-        game.drag(from, to, 0.4f);
-        break;
-      case 2:
-        game.drag(from, (from + to) * 0.5f, 0.2f);
-        break;
-      default:
-        game.drag(from, to, 0.3f, false);
-        game.cancel();
-        break;
-    }
-    game.wait(pause(random));
-  }
-}
-
 class AfterRandomTouches : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(AfterRandomTouches, ThePlayerStillFinishes) {
@@ -251,7 +224,8 @@ TEST_P(AfterRandomTouches, ThePlayerStillFinishes) {
   game.wait(0.1f);
   game.clearOutput();
   game.open("9");
-  throwRandomTouches(game, GetParam());
+  // A burst of random taps, drags, early releases and cancels over the play area, then the player finishes.
+  support::randomTouches(game, GetParam(), 60, {0, 0, 768, 700});
   EXPECT_TRUE(player.finish()) << "seed " << GetParam();
   EXPECT_EQ(errorsWhilePlaying(game.output()), std::vector<std::string>{}) << "seed " << GetParam();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -90,28 +89,7 @@ class CareAfterRandomTouches : public CareTest, public ::testing::WithParamInter
 
 // Taps, drags, early releases and cancels anywhere below the top bar, then the player must still finish.
 TEST_P(CareAfterRandomTouches, StillFinishes) {
-  std::mt19937 rng{std::uint32_t(GetParam())};
-  std::uniform_real_distribution<float> x(0, 768), y(0, 880), seconds(0.05f, 0.8f);
-  std::uniform_int_distribution<int> kind(0, 3);
-  for (int i = 0; i < 120; ++i) {
-    const sv::Vec2 from{x(rng), y(rng)}, to{x(rng), y(rng)};
-    switch (kind(rng)) {
-      case 0:
-        game.tap(from);
-        break;
-      case 1:
-        game.drag(from, to, seconds(rng));
-        break;
-      case 2:
-        game.down(from);
-        player.moveAlong(from, to, seconds(rng));
-        game.cancel();
-        break;
-      default:
-        game.wait(seconds(rng) * 2);
-        break;
-    }
-  }
+  support::randomTouches(game, GetParam(), 120, {0, 0, 768, 880});
   ASSERT_TRUE(player.finish()) << "seed " << GetParam() << ": stuck at step " << (care() ? int(care()->step()) : -1);
   EXPECT_EQ(careErrors(), std::vector<std::string>{});
 }

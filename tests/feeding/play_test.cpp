@@ -1,7 +1,5 @@
 // The feeding scene played through by touch: every food, twice in a row, eaten once and thrown once; and the
 // same player finishing after a burst of random touches.
-#include <random>
-
 #include "tests/feeding/feeding_fixture.h"
 
 namespace feeding {
@@ -32,28 +30,7 @@ TEST_F(FeedingTest, EveryFoodTwiceInARowIsEatenOnceAndThrownOnce) {
 TEST_F(FeedingTest, FinishesAfterRandomTouches) {
   for (const unsigned seed : {3u, 17u, 2024u}) {
     SCOPED_TRACE(seed);
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> x(0, 768), y(0, 900), seconds(0.05f, 0.8f);
-    std::uniform_int_distribution<int> kind(0, 3);
-    for (int i = 0; i < 80; ++i) {
-      const sv::Vec2 from{x(random), y(random)}, to{x(random), y(random)};
-      switch (kind(random)) {
-        case 0:
-          game.tap(from);
-          break;
-        case 1:
-          game.drag(from, to, seconds(random));
-          break;
-        case 2:
-          game.drag(from, from + (to - from) * 0.2f, 0.1f);
-          break;
-        default:
-          game.drag(from, to, seconds(random), false);
-          game.cancel();
-          break;
-      }
-      game.wait(seconds(random));
-    }
+    support::randomTouches(game, seed, 80, {0, 0, 768, 900});
     ASSERT_TRUE(player.finishRound());
     player.playRound(Food::kCornflakes);
     EXPECT_TRUE(player.idle());
