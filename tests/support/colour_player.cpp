@@ -95,6 +95,9 @@ bool Player::paintAndMoveOn() {
 }
 
 bool Player::toCanvas(int page) {
+  // A page tapped a moment ago may be on its way.
+  for (float t = 0; t < 1.5f && scroll(); t += 0.1f) game_.wait(0.1f);
+  if (canvas()) return true;
   if (ColorLevelScreenScroll* s = scroll(); s && s->pages.popup.isOpen()) {
     game_.wait(1.1f);  // past the popup's tap guard
     game_.tap(support::Game::centre(s->pages.popup.closeButton()));

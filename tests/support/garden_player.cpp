@@ -12,6 +12,8 @@ namespace {
 
 using View = sv::RudadAdaroDazivoView;
 constexpr float kFrame = 1.0f / 60;
+// Below the top bar and the thumbs, over no target.
+constexpr sv::Vec2 kOutOfTheWay{384, 760};
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
 
@@ -114,9 +116,17 @@ void GardenPlayer::step() {
   if (!playOneStep()) game_.wait(kFrame);
 }
 
+// A touch that the system took away leaves what it carried in the finger, and the next touch carries it on: a
+// tap lets it go, and it flies home.
+void GardenPlayer::letGoOfWhatIsHeld() {
+  if (scene()->touchLock != View::Lock::kHeld) return;
+  game_.tap(kOutOfTheWay);
+}
+
 bool GardenPlayer::playUntil(const std::function<bool()>& reached) {
   for (int steps = 0; steps < 600; ++steps) {
     if (!scene()) return false;
+    letGoOfWhatIsHeld();
     if (!waitUntil([&] { return reached() || scene()->touchLock == View::Lock::kFree || scene()->giftBoxState > 0; },
                    "a free touch"))
       return false;
@@ -128,6 +138,7 @@ bool GardenPlayer::playUntil(const std::function<bool()>& reached) {
 }
 
 bool GardenPlayer::playOneStep() {
+  letGoOfWhatIsHeld();
   if (!waitUntil([&] { return scene()->touchLock == View::Lock::kFree || scene()->giftBoxState > 0; }, "a free touch"))
     return false;
   View* s = scene();

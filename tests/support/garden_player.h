@@ -47,6 +47,7 @@ class GardenPlayer {
   bool letGoShort(const sv::Node* thing, sv::Vec2 toward);
   bool atRest(const sv::Node* node, sv::Vec2 place) const;
   bool nextArrived() const;
+  void letGoOfWhatIsHeld();
 
   support::Game& game_;
   std::vector<int> letGo_;
