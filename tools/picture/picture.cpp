@@ -1,0 +1,168 @@
+// snorvale-picture: the nine activities, each played by touches alone to a moment worth showing and saved as a
+// screenshot, for the README's picture (tools/picture/make lays them out). The players are those of the tests, so
+// the moments follow the art and the scenes as they change.
+//
+//   snorvale-picture OUTDIR                       writes 1.png to 9.png, one for each level
+//   snorvale-picture OUTDIR --level N --every S   writes N-T.png every S seconds of its play, to choose a moment
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "tests/colour/player.h"
+#include "tests/garden/garden_player.h"
+#include "tests/house/player.h"
+#include "tests/support/bath_player.h"
+#include "tests/support/bedtime_player.h"
+#include "tests/support/care_player.h"
+#include "tests/support/dressup_player.h"
+#include "tests/support/feeding_player.h"
+#include "tests/support/firstaid_player.h"
+
+namespace {
+
+using support::Game;
+
+// Plays a level on, from wherever it stands, until its game time reaches `until`; false once its scene has gone.
+using PlayOn = std::function<bool(double until)>;
+
+// The ordinary players that have a single step.
+template <class Player>
+PlayOn stepping(Game& game) {
+  auto player = std::make_shared<Player>(game);
+  return [&game, player, scene = game.sceneClass()](double until) {
+    while (game.time() < until && game.sceneClass() == scene) player->step();
+    return game.sceneClass() == scene;
+  };
+}
+
+// The ordinary players that play on while a condition fails.
+template <class Player>
+PlayOn playingUntil(Game& game) {
+  auto player = std::make_shared<Player>(game);
+  return [&game, player, scene = game.sceneClass()](double until) {
+    player->playUntil([&] { return game.time() >= until || game.sceneClass() != scene; });
+    return game.sceneClass() == scene;
+  };
+}
+
+// The players that play on to the finale, for the finale itself: the time asked for runs from its end.
+template <class Player>
+PlayOn finishing(Game& game) {
+  auto player = std::make_shared<Player>(game);
+  return [&game, player, scene = game.sceneClass(), start = game.time()](double until) {
+    if (game.sceneClass() == scene && !player->finish()) return false;
+    game.wait(float(until - start));
+    return game.sceneClass() == scene;
+  };
+}
+
+// The colouring book: the first page, coloured in with the broad brush, row under row, a colour for each part.
+PlayOn painting(Game& game) {
+  auto player = std::make_shared<colour_test::Player>(game);
+  return [&game, player](double until) {
+    constexpr struct {
+      int colour;
+      float top, bottom;
+    } kParts[] = {{12, 900, 600}, {1, 600, 330}, {9, 330, 200}};
+    constexpr float kLeft = 130, kRight = 640, kRowStep = 34;
+    if (!game.layer<color_view>()) {
+      if (!player->openPage(1)) return false;
+      game.wait(1.1f);  // the tools wake a second after the canvas opens
+      player->tapTool(game.layer<color_view>()->brushButtons[1]);
+    }
+    for (const auto& part : kParts) {
+      const color_view* canvas = game.layer<color_view>();
+      if (!canvas) return false;
+      player->tapTool(canvas->colourThumbs[part.colour]);
+      // Each row starts at the left, away from the next button.
+      for (float y = part.top; y > part.bottom && game.time() < until; y -= kRowStep)
+        game.drag({kLeft, y}, {kRight, y - kRowStep / 2}, 0.4f);
+    }
+    if (game.time() < until) game.wait(float(until - game.time()));
+    return game.layer<color_view>() != nullptr;
+  };
+}
+
+struct Moment {
+  int level;
+  double seconds;  // of play after the level opens (after the finale, for a finale)
+  PlayOn (*player)(Game&);
+};
+
+// The moment for each level: tools in hand or the cub's answer, rather than an empty stage or the finale alone.
+const Moment kMoments[] = {
+    {1, 14, &stepping<bath_test::BathPlayer>},
+    {2, 18, &stepping<feeding::Player>},
+    {3, 14, &stepping<care_test::CarePlayer>},
+    {4, 40, &playingUntil<house_test::Player>},
+    {5, 16, &playingUntil<firstaid_test::Player>},
+    {6, 12, &playingUntil<dressup_test::Player>},
+    {7, 60, &painting},
+    {8, 5, &finishing<garden_test::GardenPlayer>},
+    {9, 12, &stepping<bedtime_test::Player>},
+};
+
+replay::Options drawing() {
+  auto options = Game::defaults();
+  options.draw = true;
+  return options;
+}
+
+bool shoot(Game& game, const std::filesystem::path& file) {
+  game.run("shot " + file.string());
+  if (!std::filesystem::exists(file)) {
+    std::fprintf(stderr, "no screenshot at %s\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: snorvale-picture OUTDIR [--level N --every SECONDS]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 6) return usage();
+  const std::filesystem::path out = argv[1];
+  std::filesystem::create_directories(out);
+
+  if (argc == 6) {
+    if (std::string(argv[2]) != "--level" || std::string(argv[4]) != "--every") return usage();
+    const int level = std::atoi(argv[3]);
+    const double every = std::atof(argv[5]);
+    const Moment* moment = nullptr;
+    for (const Moment& m : kMoments)
+      if (m.level == level) moment = &m;
+    if (!moment || every <= 0) return usage();
+    Game game(drawing());
+    game.open(std::to_string(level));
+    const double start = game.time();
+    const PlayOn play = moment->player(game);
+    for (double t = every; t <= 600; t += every) {
+      const bool on = play(start + t);
+      if (!shoot(game, out / (std::to_string(level) + "-" + std::to_string(int(t)) + ".png"))) return 1;
+      if (!on) break;
+    }
+    return 0;
+  }
+
+  int failures = 0;
+  for (const Moment& moment : kMoments) {
+    Game game(drawing());
+    game.open(std::to_string(moment.level));
+    moment.player(game)(game.time() + moment.seconds);
+    if (!shoot(game, out / (std::to_string(moment.level) + ".png"))) ++failures;
+    for (const std::string& error : game.errors()) {
+      std::fprintf(stderr, "level %d: %s\n", moment.level, error.c_str());
+      ++failures;
+    }
+  }
+  return failures ? 1 : 0;
+}
