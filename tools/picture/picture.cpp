@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "tests/colour/player.h"
-#include "tests/garden/garden_player.h"
-#include "tests/house/player.h"
 #include "tests/support/bath_player.h"
 #include "tests/support/bedtime_player.h"
 #include "tests/support/care_player.h"
+#include "tests/support/colour_player.h"
 #include "tests/support/dressup_player.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/firstaid_player.h"
+#include "tests/support/garden_player.h"
+#include "tests/support/house_player.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ using support::Game;
 // Plays a level on, from wherever it stands, until its game time reaches `until`; false once its scene has gone.
 using PlayOn = std::function<bool(double until)>;
 
-// The ordinary players that have a single step.
+// An ordinary player, one step at a time, while its scene runs.
 template <class Player>
 PlayOn stepping(Game& game) {
   auto player = std::make_shared<Player>(game);
@@ -39,22 +39,11 @@ PlayOn stepping(Game& game) {
   };
 }
 
-// The ordinary players that play on while a condition fails.
-template <class Player>
-PlayOn playingUntil(Game& game) {
-  auto player = std::make_shared<Player>(game);
-  return [&game, player, scene = game.sceneClass()](double until) {
-    player->playUntil([&] { return game.time() >= until || game.sceneClass() != scene; });
-    return game.sceneClass() == scene;
-  };
-}
-
-// The players that play on to the finale, for the finale itself: the time asked for runs from its end.
-template <class Player>
-PlayOn finishing(Game& game) {
-  auto player = std::make_shared<Player>(game);
+// The garden's finale, as the next button arrives: the time asked for runs from then.
+PlayOn gardenFinale(Game& game) {
+  auto player = std::make_shared<garden_test::GardenPlayer>(game);
   return [&game, player, scene = game.sceneClass(), start = game.time()](double until) {
-    if (game.sceneClass() == scene && !player->finish()) return false;
+    if (game.sceneClass() == scene && !player->playToNext()) return false;
     game.wait(float(until - start));
     return game.sceneClass() == scene;
   };
@@ -89,7 +78,7 @@ PlayOn painting(Game& game) {
 
 struct Moment {
   int level;
-  double seconds;  // of play after the level opens (after the finale, for a finale)
+  double seconds;  // of play after the level opens
   PlayOn (*player)(Game&);
 };
 
@@ -98,11 +87,11 @@ const Moment kMoments[] = {
     {1, 14, &stepping<bath_test::BathPlayer>},
     {2, 18, &stepping<feeding::Player>},
     {3, 14, &stepping<care_test::CarePlayer>},
-    {4, 40, &playingUntil<house_test::Player>},
-    {5, 16, &playingUntil<firstaid_test::Player>},
-    {6, 12, &playingUntil<dressup_test::Player>},
+    {4, 40, &stepping<house_test::Player>},
+    {5, 16, &stepping<firstaid_test::Player>},
+    {6, 12, &stepping<dressup_test::Player>},
     {7, 60, &painting},
-    {8, 5, &finishing<garden_test::GardenPlayer>},
+    {8, 5, &gardenFinale},  // five seconds after the finale
     {9, 12, &stepping<bedtime_test::Player>},
 };
 
