@@ -6,6 +6,7 @@
 //   snorvale-picture OUTDIR --level N --every S   writes N-T.png every S seconds of its play, to choose a moment
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -39,37 +40,53 @@ PlayOn stepping(Game& game) {
   };
 }
 
-// The garden's finale, as the next button arrives: the time asked for runs from then.
+// The garden's finale: the time asked for runs from the moment its next button arrives.
 PlayOn gardenFinale(Game& game) {
   auto player = std::make_shared<garden_test::GardenPlayer>(game);
-  return [&game, player, scene = game.sceneClass(), start = game.time()](double until) {
-    if (game.sceneClass() == scene && !player->playToNext()) return false;
-    game.wait(float(until - start));
+  auto finale = std::make_shared<double>(-1);
+  return [&game, player, finale, scene = game.sceneClass(), start = game.time()](double until) {
+    if (*finale < 0) {
+      if (!player->playToNext()) return false;
+      *finale = game.time();
+    }
+    if (const double at = *finale + (until - start); game.time() < at) game.wait(float(at - game.time()));
     return game.sceneClass() == scene;
   };
 }
 
-// The colouring book: the first page, coloured in with the broad brush, row under row, a colour for each part.
+// The colouring page's parts from the top down, each in a colour of its own: head, body and feet.
+constexpr struct {
+  int colour;
+  float top, bottom;
+} kParts[] = {{12, 900, 600}, {1, 600, 330}, {9, 330, 200}};
+constexpr float kLeft = 100, kRight = 700, kRowStep = 34;
+
+// The colouring book: the first page, coloured in with the broad brush, row under row.
 PlayOn painting(Game& game) {
-  auto player = std::make_shared<colour_test::Player>(game);
-  return [&game, player](double until) {
-    constexpr struct {
-      int colour;
-      float top, bottom;
-    } kParts[] = {{12, 900, 600}, {1, 600, 330}, {9, 330, 200}};
-    constexpr float kLeft = 130, kRight = 640, kRowStep = 34;
+  struct Brush {
+    colour_test::Player player;
+    std::size_t part = 0;
+    float y = kParts[0].top;
+  };
+  auto brush = std::make_shared<Brush>(Brush{colour_test::Player(game)});
+  return [&game, brush](double until) {
     if (!game.layer<color_view>()) {
-      if (!player->openPage(1)) return false;
+      if (!brush->player.openPage(1)) return false;
       game.wait(1.1f);  // the tools wake a second after the canvas opens
-      player->tapTool(game.layer<color_view>()->brushButtons[1]);
+      brush->player.tapTool(game.layer<color_view>()->brushButtons[1]);
+      brush->player.tapTool(game.layer<color_view>()->colourThumbs[kParts[0].colour]);
     }
-    for (const auto& part : kParts) {
+    while (brush->part < std::size(kParts) && game.time() < until) {
+      const auto& part = kParts[brush->part];
+      // Each row starts at the left, away from the next button.
+      game.drag({kLeft, brush->y}, {kRight, brush->y - kRowStep / 2}, 0.4f);
+      brush->y -= kRowStep;
+      if (brush->y > part.bottom) continue;
+      if (++brush->part == std::size(kParts)) break;
+      brush->y = kParts[brush->part].top;
       const color_view* canvas = game.layer<color_view>();
       if (!canvas) return false;
-      player->tapTool(canvas->colourThumbs[part.colour]);
-      // Each row starts at the left, away from the next button.
-      for (float y = part.top; y > part.bottom && game.time() < until; y -= kRowStep)
-        game.drag({kLeft, y}, {kRight, y - kRowStep / 2}, 0.4f);
+      brush->player.tapTool(canvas->colourThumbs[kParts[brush->part].colour]);
     }
     if (game.time() < until) game.wait(float(until - game.time()));
     return game.layer<color_view>() != nullptr;
@@ -90,10 +107,13 @@ const Moment kMoments[] = {
     {4, 40, &stepping<house_test::Player>},
     {5, 16, &stepping<firstaid_test::Player>},
     {6, 12, &stepping<dressup_test::Player>},
-    {7, 60, &painting},
-    {8, 5, &gardenFinale},  // five seconds after the finale
+    {7, 30, &painting},
+    {8, 5, &gardenFinale},  // after the finale
     {9, 12, &stepping<bedtime_test::Player>},
 };
+
+// A strip of screenshots ends with its scene, or after this much play (feeding and colouring never end).
+constexpr double kLongestStrip = 300;
 
 replay::Options drawing() {
   auto options = Game::defaults();
@@ -102,6 +122,7 @@ replay::Options drawing() {
 }
 
 bool shoot(Game& game, const std::filesystem::path& file) {
+  std::filesystem::remove(file);
   game.run("shot " + file.string());
   if (!std::filesystem::exists(file)) {
     std::fprintf(stderr, "no screenshot at %s\n", file.c_str());
@@ -134,7 +155,7 @@ int main(int argc, char** argv) {
     game.open(std::to_string(level));
     const double start = game.time();
     const PlayOn play = moment->player(game);
-    for (double t = every; t <= 600; t += every) {
+    for (double t = every; t <= kLongestStrip; t += every) {
       const bool on = play(start + t);
       if (!shoot(game, out / (std::to_string(level) + "-" + std::to_string(int(t)) + ".png"))) return 1;
       if (!on) break;
