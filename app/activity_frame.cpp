@@ -77,9 +77,6 @@ void ActivityFrame::listen(std::function<bool(const Touch&)> began, std::functio
   touch->ended = std::move(ended);
   touch->swallows = swallows;
   layer_->setTouchListener(std::move(touch));
-  auto keys = std::make_unique<KeyListener>();
-  keys->released = [](Key) {};
-  layer_->setKeyListener(std::move(keys));
 }
 
 IdleWobble* ActivityFrame::startWobble() {

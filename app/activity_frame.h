@@ -1,7 +1,7 @@
 // What every activity builds the same way: the opening of its construction, the top bar of five buttons that its
 // touch-began handler asks first, the next button that waits below the screen until the activity is finished and
-// then arrives with a sparkle every second, the idle wobble, and a key listener that ignores every key. An
-// activity keeps one as a member and gives it its own pictures, places and differences.
+// then arrives with a sparkle every second, the idle wobble, and the touch listener. An activity keeps one as a
+// member and gives it its own pictures, places and differences. The back key does nothing in an activity.
 #pragma once
 
 #include <functional>
@@ -57,7 +57,7 @@ class ActivityFrame {
   // listener, and the banner fit on its layer.
   void open(Layer* layer, const std::string& screenName);
   void buildTopBar(const ActivityFrameValues& values);
-  // The activity's touch handlers, and a key listener that ignores every key.
+  // The activity's touch handlers.
   void listen(std::function<bool(const Touch&)> began, std::function<void(const Touch&)> moved,
               std::function<void(const Touch&)> ended, bool swallows,
               CancelledTouch cancelled = CancelledTouch::kDropped);

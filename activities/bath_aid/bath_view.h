@@ -109,7 +109,7 @@ class bath_view : public Layer {
   audio::SoundId& loopOf(Tool tool);
   ToolSlot& slot(Tool tool) { return tools_[std::size_t(tool)]; }
 
-  // bath_view_steps.cpp: the fifteen steps, in order, and the drags that lead to them.
+  // bath_view_steps.cpp and bath_view_wash.cpp: the fifteen steps, in order, and the drags that lead to them.
   void turnOnTap();
   void jumpIntoTub();
   void mopPuddle();

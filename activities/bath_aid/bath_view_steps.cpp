@@ -1,8 +1,9 @@
-// The fifteen steps of the bath, in the order they are played, with the drags that lead to them.
+// The steps that bring the cub into the tub and out again: the tap fills it, the cub jumps in, the mop dries the
+// puddles and the gel goes in (steps 1 to 5); then the cub is lifted out, towelled dry and cheered (13 to 15).
+// The wash between them is in bath_view_wash.cpp.
 #include "activities/bath_aid/bath_view.h"
-
+#include "activities/bath_aid/bath_view_places.h"
 #include "app/placing.h"
-#include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
 #include "platform/particles/particle_system.h"
@@ -11,44 +12,8 @@
 #include "platform/ui/progress_timer.h"
 
 namespace sv {
-namespace {
 
-constexpr float kSlide = 1;  // every slide in or out takes a second
-
-constexpr Vec2 kShowerDown{374, 934}, kShowerAway{374, 1300};
-constexpr Vec2 kSpongeRest{406, 101};
-constexpr Vec2 kParked{2000, 2000};
-// The cub's hop into the tub and out of it: a big, joyful leap whose top takes its ears briefly past the screen.
-constexpr float kHopHeight = 400;
-
-constexpr Rect kGelTarget{581, 477, 5, 5};
-// Two points over the waiting sponge, two over the cub's eyes, two on its body for the towel.
-constexpr Vec2 kShampooTargets[] = {{367, 128}, {361, 82}};
-constexpr Vec2 kGogglesTargets[] = {{281, 556}, {345, 564}};
-constexpr Vec2 kTowelTargets[] = {{277, 405}, {405, 344}};
-
-constexpr float kMopPerMove = 0.2f, kRubPerMove = 0.4f;
-constexpr double kScrubbed = 95, kDried = 97;
-// A puddle fades a step with every mopping move; this faint, it is dry.
-constexpr std::uint8_t kPuddleFaint = 5, kPuddleDry = 10;
-constexpr std::uint8_t kFoamFull = 244;
-
-bool containsAny(const Rect& box, const Vec2 (&points)[2]) {
-  return box.contains(points[0]) || box.contains(points[1]);
-}
-
-// A drop of gel or shampoo falls twice from its bottle, with a plop each time.
-ActionPtr dropFallsTwice(Vec2 from, Vec2 to) {
-  auto fall = [to] { return withSound("Button_Drop_Sound.mp3", moveTo(0.5f, to), fadeOut(0.5f)); };
-  return sequence(fadeIn(0.5f), fall(), moveTo(0.1f, from), fadeIn(0.5f), fall());
-}
-
-void showFor(Node* node, float seconds) {
-  node->show();
-  node->run(after(seconds, sv::hide()));
-}
-
-}  // namespace
+using namespace bath;
 
 // --- Moving things in and out.
 
@@ -182,145 +147,6 @@ void bath_view::gelIntoWater() {
   foamBubbles->run(after(4, sv::show()));
   gelThumb->run(sequence(delay(2.1f), sv::show(), moveTo(kSlide, {1200, 155})));
   slot(Tool::kGel).state = ToolState::kDone;
-}
-
-// --- BathSteps 6, 8 and 12: the shower, each time the step before it is done.
-
-void bath_view::tapShower() {
-  if (!hit(shower)) return;
-  if (shower_ == ShowerState::kArmedFirst) firstShower();
-  if (shower_ == ShowerState::kArmedSecond && toolState(Tool::kSoap) == ToolState::kDone) secondShower();
-  if (shower_ == ShowerState::kArmedThird && toolState(Tool::kGoggles) == ToolState::kDone) thirdShower();
-}
-
-void bath_view::firstShower() {
-  audio::play("shower.mp3");
-  moveHint(12);
-  shower->run(after(3, moveTo(kSlide, kShowerAway)));
-  showFor(showerParticle, 3);
-  foamBubbles->run(after(3, sv::hide()));
-  shampooBubble->run(fadeTo(3, 0));
-  slideIn(soapThumb, {676, 110}, 3.5f, Tool::kSoap);
-  progressIn(3.5f);
-  shower_ = ShowerState::kUsedFirst;
-}
-
-// --- BathStep 7: soap the cub until the foam is thick.
-
-void bath_view::soapBaby() {
-  soapInHand->setPosition(touchPoint);
-  if (soapInHand->boundingBox().intersects(foam->boundingBox()) && foam->opacity() <= kFoamFull) {
-    audio::resume(rubLoopId);
-    foam->setOpacity(foam->opacity() + 1);
-    addProgress(kRubPerMove);
-  }
-  if (progressBar->percentage() >= kScrubbed) soapDone();
-}
-
-void bath_view::soapDone() {
-  moveHint(11);
-  // The shower can be tapped again from the moment it starts to come down.
-  shower->run(sequence(delay(2), call([this] { shower_ = ShowerState::kArmedSecond; }), moveTo(kSlide, kShowerDown)));
-  random_sound_bathview();
-  audio::stop(rubLoopId);
-  foam->setOpacity(255);
-  progressBar->setPercentage(100);
-  soapInHand->hide();
-  soapThumb->show();
-  leave(soapThumb, {1200, 110}, 1);
-  progressOut();
-  slot(Tool::kSoap).state = ToolState::kDone;
-}
-
-void bath_view::secondShower() {
-  audio::play("shower.mp3");
-  moveHint(15);
-  shower->run(after(3, moveTo(kSlide, kShowerAway)));
-  showFor(showerParticle, 3);
-  foam->run(fadeOut(3));
-  shampooThumb->stopAllActions();
-  sponge->stopAllActions();
-  slideIn(shampooThumb, {674, 158}, 3, Tool::kShampoo);
-  sponge->run(after(3, backInOut(moveTo(kSlide, kSpongeRest))));
-  progressIn(3);
-  shower_ = ShowerState::kUsedSecond;
-}
-
-// --- BathStep 9: shampoo onto the sponge.
-
-void bath_view::pourShampoo() {
-  shampooInHand->setPosition(touchPoint);
-  if (containsAny(shampooInHand->boundingBox(), kShampooTargets)) shampooOntoSponge();
-}
-
-void bath_view::shampooOntoSponge() {
-  moveHint(18);
-  shampooInHand->setRotation(-50);
-  shampooInHand->setPosition(475, 142);
-  shampooInHand->run(sequence(delay(2), sv::hide(), moveTo(0.1f, kParked)));
-  shampooDrop->run(dropFallsTwice(shampooDrop->position(), {379, 95}));
-  sponge->run(sequence(delay(2.1f), fadeTo(1, 255), call([this] { slot(Tool::kSponge).state = ToolState::kArmed; })));
-  shampooThumb->run(after(2, sv::show()));
-  progressIn(2);
-  slot(Tool::kShampoo).state = ToolState::kDone;
-}
-
-// --- BathStep 10: scrub the cub with the sponge.
-
-void bath_view::scrubWithSponge() {
-  sponge->setPosition(touchPoint);
-  spongeFoam->setPosition(touchPoint + Vec2{-40, -20});
-  if (sponge->boundingBox().intersects(foam->boundingBox())) {
-    scheduleOnce(&bath_view::look_ani, 0.1f);
-    audio::resume(rubLoopId);
-    spongeFoam->show();
-    addProgress(kRubPerMove);
-  }
-  if (progressBar->percentage() >= kScrubbed) spongeDone();
-}
-
-void bath_view::spongeDone() {
-  spongeFoam->hide();
-  scheduleOnce(&bath_view::look_ani, 0.1f);
-  moveHint(19);
-  random_sound_bathview();
-  audio::stop(rubLoopId);
-  sponge->setPosition(kSpongeRest);
-  progressBar->setPercentage(100);
-  leave(shampooThumb, {1200, 158}, 1);
-  leave(sponge, {406, -100}, 1);
-  progressOut();
-  slideIn(gogglesThumb, {624, 158}, 2, Tool::kGoggles);
-  slot(Tool::kSponge).state = ToolState::kDone;
-}
-
-// --- BathStep 11: goggles on.
-
-void bath_view::fitGoggles() {
-  gogglesThumb->setPosition(touchPoint);
-  if (containsAny(gogglesThumb->boundingBox(), kGogglesTargets)) gogglesFitted();
-}
-
-void bath_view::gogglesFitted() {
-  random_sound_bathview();
-  // The cub of the tub hands over to the walking one, in the same place, which can wear the goggles.
-  tubBaby->run(after(1, sv::hide()));
-  walkingBaby->run(after(1, sv::show()));
-  moveHint(11);
-  shower->run(sequence(delay(2), call([this] { shower_ = ShowerState::kArmedThird; }), moveTo(kSlide, kShowerDown)));
-  gogglesThumb->setPosition(356, 645);
-  gogglesThumb->run(sequence(jumpTo(1, {356, 645}, 50, 1), sv::hide()));
-  gogglesOn->run(after(1, sv::show()));
-  slot(Tool::kGoggles).state = ToolState::kDone;
-}
-
-void bath_view::thirdShower() {
-  audio::play("shower.mp3");
-  moveHint(21);
-  shower->run(after(3, moveTo(kSlide, kShowerAway)));
-  showFor(showerParticle, 3);
-  walkingBaby->run(after(3, call([this] { baby_ = BabyState::kReadyToLift; })));
-  shower_ = ShowerState::kUsedThird;
 }
 
 // --- BathStep 13: lift the cub out of the tub.

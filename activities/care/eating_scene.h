@@ -2,10 +2,11 @@
 // where it needs preparing, and brings it to the mouth. The cub eats it or throws it, a thrown food leaves a
 // splat to rub away, and the round starts again. It has no end: the next button is live from the start.
 //
-// One class in several files, each named for a phase: eating_scene.cpp (construction and the touch handlers),
-// eating_scene_codes.cpp (the animation, sound, particle and hint tables), eating_scene_decision.cpp (eat or
-// throw, and the idle voices), eating_scene_tray.cpp (the tray, the apple and the banana), eating_scene_milk.cpp,
-// eating_scene_ice_cream.cpp, eating_scene_cornflakes.cpp and eating_scene_cleaning.cpp.
+// One class in several files, each named for a phase: eating_scene.cpp (construction), eating_scene_touch.cpp
+// (the touch handlers and what every carried object shares), eating_scene_codes.cpp (the animation, sound,
+// particle and hint tables), eating_scene_decision.cpp (eat or throw, and the idle voices), eating_scene_tray.cpp
+// (the tray, the apple and the banana), eating_scene_milk.cpp, eating_scene_ice_cream.cpp,
+// eating_scene_cornflakes.cpp and eating_scene_cleaning.cpp.
 #pragma once
 
 #include <array>

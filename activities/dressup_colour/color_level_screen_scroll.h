@@ -8,6 +8,7 @@
 
 #include "activities/dressup_colour/color_pages.h"
 #include "app/bridges/blorvix.h"
+#include "app/screens/list_screen.h"
 #include "platform/scene/scene.h"
 
 namespace sv {
@@ -22,26 +23,15 @@ class ColorLevelScreenScroll : public sv::Layer, public sv::BlorvixRewardListene
   // However the screen goes, no reward may reach it afterwards.
   ~ColorLevelScreenScroll() override;
 
-  // On every event of the list: the knob follows it.
-  void color_testScroll();
-
   void onRewardAdLoaded() override {}
   void onRewardAdFailedToLoad() override {}
   void onUserEarnedReward() override;
 
   // The screen's nodes (the scene graph owns them); the tests read them.
-  sv::Sprite* background = nullptr;
-  sv::Sprite* listFrame = nullptr;
-  sv::Sprite* scrollTrack = nullptr;
   sv::Sprite* scrollKnob = nullptr;
   sv::ScrollView* pageList = nullptr;
   ColourPages pages;
-  sv::Sprite* moreGamesButton = nullptr;
-  sv::Sprite* iconAdFrame = nullptr;
-  sv::Sprite* videoSponsorButton = nullptr;
-  sv::Vec2 touchPoint;
 
  private:
-  void buildPageList();
-  void onTouchBegan(sv::Vec2 point);
+  sv::ListScreen screen;
 };

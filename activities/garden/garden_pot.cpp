@@ -159,13 +159,15 @@ void RudadAdaroDazivoView::scoopSoil() {
   shovelDust->run(after(1, sv::show()));
   shovelSoil->run(after(1, fadeTo(2, 0)));
   (scoopCount == 1 ? potSoil1 : potSoil2)->run(after(1, fadeTo(2, 255)));
-  hand->Particle(newPot->position(), 1, 3, "after_shower.plist");
-  later(1, [this] { resumeToolLoop(); });
+  // The silence falls in the very frame the reward is due: started first, it runs first, and the chime and the
+  // praise come after it instead of being cut at once.
   later(kWorkTime, [this] {
     stopToolLoop();
     audio::stopAll();
     shovelDust->hide();
   });
+  hand->Particle(newPot->position(), 1, kWorkTime, "after_shower.plist");
+  later(1, [this] { resumeToolLoop(); });
   flyHomeAfterWork(shovel);
   if (scoopCount == kScoopTotal) {
     later(4, [this] { ToolOut(7); });

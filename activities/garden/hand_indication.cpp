@@ -87,9 +87,9 @@ void Hand_Indication::Particle(Vec2 pos, float scale, float delay, const std::st
   burst->setPosition(pos);
   burst->stopSystem();
   rewardParticle = addChild(std::move(burst));
-  // The latest burst is the one that starts: a second call within the delay takes the first one's turn.
-  run(after(delay, call([this] {
-              rewardParticle->resetSystem();
+  // Each reward starts its own burst, even when a later one was asked for before its delay ran out.
+  run(after(delay, call([this, started = rewardParticle] {
+              started->resetSystem();
               audio::play("tool_complete.mp3");
               Appriciation();
             })));

@@ -57,9 +57,6 @@ bool LevelScreen::init() {
   ShowGlass();
   listenForTouches(
       this, [this](Vec2 point) { onTouchBegan(point); }, true, &touchPoint);
-  auto keys = std::make_unique<KeyListener>();
-  keys->released = [](Key) {};
-  setKeyListener(std::move(keys));
   return true;
 }
 

@@ -4,33 +4,23 @@
 
 #include <memory>
 
+#include "app/screens/list_screen.h"
 #include "platform/scene/scene.h"
 
 namespace sv {
 
 class LevelTiles;
-class ScrollView;
-class Sprite;
 
 class LevelScreenScroll : public Layer {
  public:
   static std::unique_ptr<Scene> createScene() { return makeScene<LevelScreenScroll>(); }
   bool init() override;
 
-  // On every event of the list, whatever its kind: the knob follows the scrolling.
-  void color_testScroll();
   LevelTiles* tiles() const { return levelTiles; }
 
  private:
-  void onTouchBegan(Vec2 point);
-
-  Vec2 touchPoint;
-  Sprite* knob = nullptr;
-  ScrollView* scrollList = nullptr;
+  ListScreen screen;
   LevelTiles* levelTiles = nullptr;
-  Sprite* moreGamesButton = nullptr;
-  Sprite* iconAdFrame = nullptr;
-  Sprite* videoSponsorButton = nullptr;
 };
 
 }  // namespace sv

@@ -51,9 +51,6 @@ bool Loading_TubbinsGame::init() {
 
   listenForTouches(
       this, [this](Vec2 point) { onTouchBegan(point); }, true, &touchPoint);
-  auto keys = std::make_unique<KeyListener>();
-  keys->released = [](Key) {};
-  setKeyListener(std::move(keys));
 
   laughSongId = audio::play("LaughSong.mp3", true, 1);
   scheduleOnce(&Loading_TubbinsGame::spineCall, 0.5f);

@@ -6,6 +6,8 @@
 #include "activities/garden/hand_indication.h"
 #include "app/praise.h"
 #include "app/shared_state.h"
+#include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/sprite.h"
 #include "tests/support/garden_player.h"
 
@@ -52,6 +54,15 @@ bool waitFor(support::Game& game, const std::function<bool()>& ready, double sec
 }
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
+
+// Sounds that play once and are still sounding; ids run from 1 and are never reused.
+int onceSoundsPlaying() {
+  const sv::audio::SoundId next = sv::audio::play("button_touch.mp3");
+  sv::audio::stop(next);
+  int sounding = 0;
+  for (sv::audio::SoundId id = 1; id < next; ++id) sounding += sv::audio::isPlaying(id) && !sv::audio::isLooping(id);
+  return sounding;
+}
 
 TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
   support::Game game;
@@ -138,6 +149,27 @@ TEST(Garden, APooTakenRightAfterTheLastWasBaggedShowsInTheFinger) {
   game.up();
 }
 
+// A scoop silences everything when the shovel goes home, the music too; the reward due at that moment still
+// sounds, for both scoops.
+TEST(Garden, TheScoopsSilenceFallsBeforeItsRewardNotOnIt) {
+  support::Game game;
+  RudadAdaroDazivoView* s = openGarden(game);
+  GardenPlayer player(game);
+  for (int scoop = 1; scoop <= 2; ++scoop) {
+    SCOPED_TRACE("scoop " + std::to_string(scoop));
+    ASSERT_TRUE(player.playUntil([&] { return s->gardenState == Code::kShovel && s->touchLock == Lock::kFree; }));
+    game.drag(centre(s->shovel), centre(s->potDropZone), 0.3f);
+    ASSERT_EQ(s->scoopCount, scoop);
+    game.clearOutput();
+    const sv::audio::SoundId music = sv::soundbg;
+    ASSERT_TRUE(waitFor(
+        game, [&] { return !praiseHeard(game).empty(); }, 4));
+    EXPECT_FALSE(sv::audio::isLooping(music)) << "the music is stopped with everything else";
+    EXPECT_EQ(plays(game, "tool_complete.mp3"), 1);
+    EXPECT_GE(onceSoundsPlaying(), 3) << "the chime, the praise and the shovel's flight home all sound";
+  }
+}
+
 // A touch the system takes away leaves the tool in the finger; the next touch drags it on and lets it go.
 TEST(Garden, ACancelledTouchLeavesTheToolHeldAndTheNextTouchCarriesItOn) {
   support::Game game;
@@ -160,17 +192,25 @@ TEST(Garden, ACancelledTouchLeavesTheToolHeldAndTheNextTouchCarriesItOn) {
   EXPECT_EQ(s->touchLock, Lock::kFree);
 }
 
-// After the delay each reward gives the chime; the praise comes in turn, but not twice within 1.6 s, and a
-// skipped praise does not use up its line.
-TEST(Garden, RewardsChimeEveryTimeAndPraiseInTurnNoCloserThanTheGap) {
+// After its delay each reward starts its own burst and gives the chime; the praise comes in turn, but not twice
+// within 1.6 s, and a skipped praise does not use up its line.
+TEST(Garden, EachRewardBurstsAndChimesAndPraiseComesInTurnNoCloserThanTheGap) {
   support::Game game;
   RudadAdaroDazivoView* s = openGarden(game);
   game.wait(0.1f);
   game.clearOutput();
   const int start = sv::app_cnt;
   s->hand->Particle({100, 100}, 1, 0.5f, "okiconsnow.plist");
+  const sv::ParticleSystem* first = s->hand->rewardParticle;
   s->hand->Particle({200, 200}, 0, 0.2f, "okiconsnow.plist");
-  game.wait(1);
+  const sv::ParticleSystem* second = s->hand->rewardParticle;
+  EXPECT_FALSE(first->isActive());
+  game.wait(0.3f);
+  EXPECT_TRUE(second->isActive());
+  EXPECT_FALSE(first->isActive()) << "the first burst waits for its own delay";
+  game.wait(0.3f);
+  EXPECT_TRUE(first->isActive()) << "a later reward does not take the earlier one's burst";
+  game.wait(0.4f);
   EXPECT_EQ(plays(game, "tool_complete.mp3"), 2);
   ASSERT_EQ(praiseHeard(game).size(), 1u);
   EXPECT_EQ(praiseHeard(game)[0], start % 10);

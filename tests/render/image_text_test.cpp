@@ -1,6 +1,8 @@
 // Decoding and writing pictures through the asset folder, and drawing text into white premultiplied pictures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +19,9 @@ namespace fs = std::filesystem;
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("sv_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ =
+        fs::temp_directory_path() / ("sv_render_" + std::to_string(getpid()) + "_" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     assets::setFolder(folder_.string());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -34,7 +36,8 @@ class Stage : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
-              ("sv_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("sv_ui_" + std::to_string(getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder_);
     for (const Picture& p : kPictures) {
       render::Image image{p.width, p.height, std::vector<std::uint8_t>(std::size_t(p.width * p.height * 4), 255)};

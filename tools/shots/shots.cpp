@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     } else if (a == "--every" && i + 1 < argc) {
       every = std::atof(argv[++i]);
       if (every <= 0) return std::cerr << "--every takes seconds above 0\n", 2;
-    } else if (films().count(a)) {
+    } else if (films().contains(a)) {
       names.push_back(a);
     } else {
       std::cerr << kUsage;
