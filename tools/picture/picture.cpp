@@ -1,12 +1,9 @@
 // snorvale-picture: the nine activities, each played by touches alone to a moment worth showing and saved as a
 // screenshot, for the README's picture (tools/picture/make lays them out). The players are those of the tests, so
-// the moments follow the art and the scenes as they change.
-//
-//   snorvale-picture OUTDIR                       writes 1.png to 9.png, one for each level
-//   snorvale-picture OUTDIR --level N --every S   writes N-T.png every S seconds of its play, to choose a moment
+// the moments follow the art and the scenes as they change. `snorvale-picture OUTDIR` writes 1.png to 9.png, one
+// for each level; to choose another moment, film the activity with snorvale-shots.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -112,9 +109,6 @@ const Moment kMoments[] = {
     {9, 12, &stepping<bedtime_test::Player>},
 };
 
-// A strip of screenshots ends with its scene, or after this much play (feeding and colouring never end).
-constexpr double kLongestStrip = 300;
-
 replay::Options drawing() {
   auto options = Game::defaults();
   options.draw = true;
@@ -132,36 +126,16 @@ bool shoot(Game& game, const std::filesystem::path& file) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: snorvale-picture OUTDIR [--level N --every SECONDS]\n");
+  std::fprintf(stderr, "usage: snorvale-picture OUTDIR\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 6) return usage();
+  if (argc != 2) return usage();
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-
-  if (argc == 6) {
-    if (std::string(argv[2]) != "--level" || std::string(argv[4]) != "--every") return usage();
-    const int level = std::atoi(argv[3]);
-    const double every = std::atof(argv[5]);
-    const Moment* moment = nullptr;
-    for (const Moment& m : kMoments)
-      if (m.level == level) moment = &m;
-    if (!moment || every <= 0) return usage();
-    Game game(drawing());
-    game.open(std::to_string(level));
-    const double start = game.time();
-    const PlayOn play = moment->player(game);
-    for (double t = every; t <= kLongestStrip; t += every) {
-      const bool on = play(start + t);
-      if (!shoot(game, out / (std::to_string(level) + "-" + std::to_string(int(t)) + ".png"))) return 1;
-      if (!on) break;
-    }
-    return 0;
-  }
 
   int failures = 0;
   for (const Moment& moment : kMoments) {
