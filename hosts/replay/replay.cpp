@@ -208,7 +208,8 @@ void Host::frames(int n, bool draw) {
     d.device().readPixels(0, 0, 1, 1);  // waits for the frame to finish
     const auto drawn = Clock::now();
     observer_({std::chrono::duration<double, std::milli>(updated - start).count(),
-               std::chrono::duration<double, std::milli>(drawn - updated).count(), d.device().drawCalls()});
+               std::chrono::duration<double, std::milli>(drawn - updated).count(), d.device().drawCalls(),
+               d.device().filledScreens()});
   }
 }
 

@@ -60,6 +60,7 @@ class Host {
   struct FrameCost {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
+    double filledScreens = 0;  // the pixels that the drawing filled, in screens
   };
   using FrameObserver = std::function<void(const FrameCost&)>;
   // From now on every `every`-th frame that time lets pass (waits, touches, opens) is drawn and timed, and the

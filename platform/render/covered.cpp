@@ -1,9 +1,11 @@
 // Pictures often carry wide transparent margins, and every pixel a quad spans costs drawing, seen or not.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/render/device.h"
 
@@ -63,6 +65,37 @@ bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
   };
   quad[0] = at(s0, t0), quad[1] = at(s0, t1), quad[2] = at(s1, t0), quad[3] = at(s1, t1);
   return true;
+}
+
+float areaWithin(std::span<const Vertex> corners, Size surface) {
+  // Each edge of the surface in turn cuts away what lies beyond it.
+  std::vector<Vec2> poly, cut;
+  for (const Vertex& v : corners) poly.push_back({v.x, v.y});
+  const auto clip = [&](auto inside, auto cross) {
+    cut.clear();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (inside(a)) cut.push_back(a);
+      if (inside(a) != inside(b)) cut.push_back(cross(a, b));
+    }
+    std::swap(poly, cut);
+  };
+  const auto atX = [](float x) {
+    return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto atY = [](float y) {
+    return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([](Vec2 p) { return p.x >= 0; }, atX(0));
+  clip([&](Vec2 p) { return p.x <= surface.width; }, atX(surface.width));
+  clip([](Vec2 p) { return p.y >= 0; }, atY(0));
+  clip([&](Vec2 p) { return p.y <= surface.height; }, atY(surface.height));
+  float twice = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
 }
 
 }  // namespace sv::render

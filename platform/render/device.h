@@ -74,6 +74,10 @@ struct Shading {
 // False when nothing of the quad is covered.
 bool trimToCovered(const Texture& texture, Vertex (&quad)[4]);
 
+// The area of a convex polygon (corners in order, either way round) that falls inside a surface of this size, in
+// the same units squared: what the rasteriser fills for it.
+float areaWithin(std::span<const Vertex> corners, Size surface);
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -108,6 +112,9 @@ class Device {
 
   // Draw calls issued since beginFrame.
   virtual int drawCalls() const = 0;
+  // The pixels filled since beginFrame, on the screen and in targets, in screens: software GL spends its time
+  // mostly here, so this is the repeatable part of a frame's cost.
+  virtual double filledScreens() const { return 0; }
 };
 
 // A device with no GL context: textures keep only their sizes, targets are null and drawing does nothing.

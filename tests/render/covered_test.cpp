@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/gl_context.h"
 #include "platform/render/gl_device.h"
@@ -81,6 +82,25 @@ TEST(TrimToCovered, DrawsTheSamePixelsAsTheWholeQuad) {
   Vertex q[4];
   place({0, 1, 1, false, false, 0, 0, 0.2f, 1}, q);  // only the transparent left edge
   EXPECT_FALSE(trimToCovered(*texture, q));
+}
+
+TEST(AreaWithin, CountsOnlyWhatFallsInsideTheSurface) {
+  const auto v = [](float x, float y) { return Vertex{x, y, 0, 0, 0}; };
+  struct Case {
+    const char* name;
+    std::vector<Vertex> corners;
+    float area;
+  };
+  const Case cases[] = {
+      {"inside", {v(1, 1), v(1, 3), v(4, 3), v(4, 1)}, 6},
+      {"the other way round", {v(1, 1), v(4, 1), v(4, 3), v(1, 3)}, 6},
+      {"the whole surface and beyond", {v(-5, -5), v(-5, 20), v(20, 20), v(20, -5)}, 100},
+      {"a corner beyond two edges", {v(8, 8), v(8, 12), v(12, 12), v(12, 8)}, 4},
+      {"a diamond cut by the left edge", {v(0, 3), v(-2, 5), v(0, 7), v(2, 5)}, 4},
+      {"wholly outside", {v(11, 1), v(11, 3), v(14, 3), v(14, 1)}, 0},
+      {"a triangle", {v(0, 0), v(10, 0), v(0, 10)}, 50},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(areaWithin(c.corners, {10, 10}), c.area) << c.name;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void Probe::timeEvery(int every) {
     if (every_ != 1 || !scene || scene->className() != watched_) return;
     if (awaitingFirst_) firstFrame_ = cost.updateMs + cost.drawMs;
     awaitingFirst_ = false;
-    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, game_.time()});
+    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, cost.filledScreens, game_.time()});
   });
 }
 
@@ -82,13 +82,16 @@ Busiest busiest(const std::vector<Probe::Frame>& frames) {
   for (std::size_t start = 0; start + window <= n && window > 0; ++start) {
     std::vector<double> total, update;
     int calls = 0;
+    double fill = 0;
     for (std::size_t i = start; i < start + window; ++i) {
       total.push_back(frames[i].update + frames[i].draw);
       update.push_back(frames[i].update);
       calls = std::max(calls, frames[i].calls);
+      fill = std::max(fill, frames[i].fill);
     }
     const double t = median(total);
-    if (t > b.frameMs) b.frameMs = t, b.calls = calls, b.time = frames[start].time;
+    if (t > b.frameMs) b.frameMs = t, b.calls = calls, b.fill = fill, b.time = frames[start].time;
+    b.mostFill = std::max(b.mostFill, fill);
     b.updateMs = std::max(b.updateMs, median(update));
   }
   return b;
@@ -104,15 +107,22 @@ double since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One row in this process: prints `name=value` fields on one line.
-int runRow(const bench::Row& row) {
+// One row in this process: prints `name=value` fields on one line. With a script file, every command that the row
+// plays is also written there with the game time before it, so that the replay host can repeat the row up to its
+// busiest second and measure or profile that alone.
+int runRow(const bench::Row& row, const std::string& scriptFile) {
   Figures out;
   {
     replay::Options options = support::Game::defaults();
     options.draw = true;
+    std::ofstream script;
     const auto opening = std::chrono::steady_clock::now();
     support::Game game(options);
     out["gl_open"] = since(opening);
+    if (!scriptFile.empty()) {
+      script.open(scriptFile);
+      game.echo([&](const std::string& line) { script << line << "\t# " << game.time() << '\n'; });
+    }
     bench::Probe probe(game);
     probe.floor();
     out["bare_mb"] = bench::Probe::residentMb();
@@ -130,6 +140,8 @@ int runRow(const bench::Row& row) {
       out["frame"] = b.frameMs;
       out["update"] = b.updateMs;
       out["calls"] = b.calls;
+      out["fill"] = b.fill;
+      out["most_fill"] = b.mostFill;
       out["at"] = b.time;
       out["kept_frames"] = double(probe.frames().size());
     }
@@ -148,9 +160,9 @@ int runRow(const bench::Row& row) {
 int main(int argc, char** argv) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "--row") {
+  if ((args.size() == 2 || (args.size() == 4 && args[2] == "--script")) && args[0] == "--row") {
     for (const auto& row : bench::rows())
-      if (row.name == args[1]) return runRow(row);
+      if (row.name == args[1]) return runRow(row, args.size() == 4 ? args[3] : "");
     std::cerr << "snorvale-bench: no row " << args[1] << '\n';
     return 2;
   }

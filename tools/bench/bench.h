@@ -33,6 +33,7 @@ class Probe {
   struct Frame {
     double update = 0, draw = 0;
     int calls = 0;
+    double fill = 0;  // screens filled
     double time = 0;  // game time, in seconds
   };
   const std::vector<Frame>& frames() const { return frames_; }
@@ -55,12 +56,14 @@ class Probe {
 };
 
 // The costliest second of the kept frames: for the drawn frame (the game's part and the drawing), for the game's
-// part alone, and the most draw calls in that second. Each second is read by its median, so that a frame that the
-// machine's other work delayed does not make it.
+// part alone, and the most draw calls and fill in that second. Each second is read by its median, so that a frame that
+// the machine's other work delayed does not make it.
 struct Busiest {
   double frameMs = 0, updateMs = 0;
   int calls = 0;
-  double time = 0;  // when that second began, in game time
+  double fill = 0;      // the most screens filled by a frame of that second
+  double mostFill = 0;  // and of any kept frame
+  double time = 0;      // when that second began, in game time
 };
 Busiest busiest(const std::vector<Probe::Frame>& frames);
 
