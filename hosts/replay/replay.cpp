@@ -253,13 +253,10 @@ void Host::measureFrames(int n) {
   sv::trace::emit("frames", {mean.str(), most.str(), std::to_string(calls)});
 }
 
-// The yardstick that frame costs are read against: one clear and one blended quad over the whole screen, textured
-// with a picture of the screen's size, each frame to its finish. The scene is left as it was.
-void Host::measureFloor(int n) {
-  if (!gl_) {
-    sv::trace::emit("floor", {"0.000", "0.000"});
-    return;
-  }
+// One clear and one blended quad over the whole screen, textured with a picture of the screen's size, each frame
+// to its finish.
+Host::Floor Host::floor(int n) {
+  if (!gl_) return {};
   auto& device = sv::director().device();
   sv::render::Image picture{options_.width, options_.height, {}};
   picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
@@ -283,10 +280,7 @@ void Host::measureFloor(int n) {
     total += ms;
     worst = std::max(worst, ms);
   }
-  std::ostringstream mean, most;
-  mean << std::fixed << std::setprecision(3) << (n > 0 ? total / n : 0);
-  most << std::fixed << std::setprecision(3) << worst;
-  sv::trace::emit("floor", {mean.str(), most.str()});
+  return {n > 0 ? total / n : 0, worst};
 }
 
 bool Host::command(const std::string& line, std::string& error) {
@@ -411,7 +405,11 @@ bool Host::command(const std::string& line, std::string& error) {
       if (error.empty()) error = "floor takes a count of at least 1";
       return false;
     }
-    measureFloor(static_cast<int>(n));
+    const Floor f = floor(static_cast<int>(n));
+    std::ostringstream mean, most;
+    mean << std::fixed << std::setprecision(3) << f.meanMs;
+    most << std::fixed << std::setprecision(3) << f.worstMs;
+    sv::trace::emit("floor", {mean.str(), most.str()});
   } else {
     error = "unknown command '" + verb + "'";
     return false;

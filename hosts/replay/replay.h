@@ -66,6 +66,12 @@ class Host {
   // From now on every `every`-th frame that time lets pass (waits, touches, opens) is drawn and timed, and the
   // observer hears its cost; the others run undrawn and unheard. 0 (or no GL context) stops it.
   void timeFrames(int every, FrameObserver observer);
+  // The yardstick that frame costs are read against, measured now over n frames: the mean and the worst, in
+  // milliseconds; zeros without a GL context. The scene is left as it was.
+  struct Floor {
+    double meanMs = 0, worstMs = 0;
+  };
+  Floor floor(int n);
 
  private:
   void launchOnce();
@@ -73,7 +79,6 @@ class Host {
   void listNodes();
   bool shot(const std::string& file, std::string& error);
   void measureFrames(int n);
-  void measureFloor(int n);
 
   Options options_;
   std::ostream& out_;

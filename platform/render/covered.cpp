@@ -35,8 +35,49 @@ PixelBox coveredPixels(const Image& image) {
   return box.empty() ? PixelBox{} : box;
 }
 
-bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
-  const PixelBox& box = texture.covered();
+Coverage::Coverage(const Image& image) : box_(coveredPixels(image)) {
+  const auto w = static_cast<std::size_t>(std::max(image.width, 0));
+  const auto h = static_cast<std::size_t>(std::max(image.height, 0));
+  if (image.pixels.size() != w * h * 4 || box_.empty()) return;
+  columns_ = (image.width + kCell - 1) / kCell, rows_ = (image.height + kCell - 1) / kCell;
+  cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false);
+  for (int y = box_.top; y < box_.bottom; ++y) {
+    const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+    for (int x = box_.left; x < box_.right; ++x) {
+      std::uint32_t rgba = 0;
+      std::memcpy(&rgba, row + static_cast<std::size_t>(x) * 4, 4);
+      if (rgba != 0) cells_[static_cast<std::size_t>(y / kCell * columns_ + x / kCell)] = true;
+    }
+  }
+}
+
+Coverage Coverage::whole(int width, int height) {
+  Coverage c;
+  c.box_ = {0, 0, width, height};
+  return c;
+}
+
+PixelBox Coverage::within(PixelBox area) const {
+  const PixelBox clipped{std::max(area.left, box_.left), std::max(area.top, box_.top), std::min(area.right, box_.right),
+                         std::min(area.bottom, box_.bottom)};
+  if (clipped.empty()) return {};
+  if (cells_.empty()) return clipped;
+  PixelBox cells{columns_, rows_, 0, 0};
+  for (int row = clipped.top / kCell; row <= (clipped.bottom - 1) / kCell; ++row) {
+    for (int column = clipped.left / kCell; column <= (clipped.right - 1) / kCell; ++column) {
+      if (!cells_[static_cast<std::size_t>(row * columns_ + column)]) continue;
+      cells.left = std::min(cells.left, column), cells.right = std::max(cells.right, column + 1);
+      cells.top = std::min(cells.top, row), cells.bottom = std::max(cells.bottom, row + 1);
+    }
+  }
+  if (cells.empty()) return {};
+  return {std::max(clipped.left, cells.left * kCell), std::max(clipped.top, cells.top * kCell),
+          std::min(clipped.right, cells.right * kCell), std::min(clipped.bottom, cells.bottom * kCell)};
+}
+
+bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) { return trimToBox(texture, texture.covered(), quad); }
+
+bool trimToBox(const Texture& texture, const PixelBox& box, Vertex (&quad)[4]) {
   if (box.empty()) return false;
   const auto tw = float(texture.width()), th = float(texture.height());
   if (tw <= 0 || th <= 0) return true;

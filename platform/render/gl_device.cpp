@@ -143,8 +143,8 @@ class GlImage {
 
 class GlTexture : public Texture, public GlImage {
  public:
-  GlTexture(int w, int h, PixelBox covered, DeviceLink device, TextureName texture)
-      : Texture(w, h, covered), GlImage(std::move(device), std::move(texture), false) {}
+  GlTexture(int w, int h, Coverage coverage, DeviceLink device, TextureName texture)
+      : Texture(w, h, std::move(coverage)), GlImage(std::move(device), std::move(texture), false) {}
 };
 
 class GlTarget : public Target, public GlImage {
@@ -269,8 +269,8 @@ class GlDevice : public Device {
     TextureName name =
         usable ? createTexture(image.width, image.height, image.pixels.data()) : createTexture(1, 1, &kTransparent);
     // A picture left transparent covers nothing.
-    const PixelBox covered = usable ? coveredPixels(image) : PixelBox{};
-    return std::make_shared<GlTexture>(image.width, image.height, covered, self_, std::move(name));
+    return std::make_shared<GlTexture>(image.width, image.height, usable ? Coverage(image) : Coverage{}, self_,
+                                       std::move(name));
   }
 
   std::shared_ptr<Target> makeTarget(int width, int height) override {

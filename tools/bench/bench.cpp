@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -52,20 +53,26 @@ void Probe::timeEvery(int every) {
     if (awaitingFirst_) firstFrame_ = cost.updateMs + cost.drawMs;
     awaitingFirst_ = false;
     frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, cost.filledScreens, game_.time()});
+    if (frames_.size() % kFloorEvery == 0) floors_.push_back({game_.time(), floorNow(3)});
   });
 }
 
+double Probe::floorNow(int runs) {
+  std::vector<double> each;
+  for (int k = 0; k < runs; ++k) each.push_back(game_.host().floor(12).meanMs);
+  return median(each);
+}
+
+double Probe::floorNear(double time) const {
+  double best = 0, distance = 0;
+  for (const Floor& f : floors_)
+    if (best == 0 || std::abs(f.time - time) < distance) best = f.ms, distance = std::abs(f.time - time);
+  return best;
+}
+
 double Probe::floor() {
-  std::vector<double> runs;
-  for (int k = 0; k < 5; ++k) {
-    game_.clearOutput();
-    game_.run("floor 12");
-    const auto lines = game_.lines("floor");
-    if (!lines.empty() && !lines.back().empty()) runs.push_back(std::stod(lines.back()[0]));
-  }
-  game_.clearOutput();
-  const double f = median(runs);
-  floors_.push_back(f);
+  const double f = floorNow(5);
+  floors_.push_back({game_.time(), f});
   return f;
 }
 
@@ -76,8 +83,9 @@ double Probe::residentMb() {
   return 0;
 }
 
-Busiest busiest(const std::vector<Probe::Frame>& frames) {
+Busiest busiest(const Probe& probe) {
   Busiest b;
+  const auto& frames = probe.frames();
   const std::size_t n = frames.size(), window = std::min<std::size_t>(n, kSecond);
   for (std::size_t start = 0; start + window <= n && window > 0; ++start) {
     std::vector<double> total, update;
@@ -89,10 +97,13 @@ Busiest busiest(const std::vector<Probe::Frame>& frames) {
       calls = std::max(calls, frames[i].calls);
       fill = std::max(fill, frames[i].fill);
     }
-    const double t = median(total);
-    if (t > b.frameMs) b.frameMs = t, b.calls = calls, b.fill = fill, b.time = frames[start].time;
+    const double floorMs = probe.floorNear(frames[start + window / 2].time);
+    if (floorMs <= 0) continue;
+    const double t = median(total) / floorMs;
+    if (t > b.frameFloors)
+      b.frameFloors = t, b.floorMs = floorMs, b.calls = calls, b.fill = fill, b.time = frames[start].time;
+    b.updateFloors = std::max(b.updateFloors, median(update) / floorMs);
     b.mostFill = std::max(b.mostFill, fill);
-    b.updateMs = std::max(b.updateMs, median(update));
   }
   return b;
 }
@@ -136,16 +147,19 @@ int runRow(const bench::Row& row, const std::string& scriptFile) {
     game.host().timeFrames(0, {});
     probe.floor();
     if (!probe.frames().empty()) {
-      const bench::Busiest b = bench::busiest(probe.frames());
-      out["frame"] = b.frameMs;
-      out["update"] = b.updateMs;
+      const bench::Busiest b = bench::busiest(probe);
+      out["frame_floors"] = b.frameFloors;
+      out["frame"] = b.frameFloors * b.floorMs;
+      out["update_floors"] = b.updateFloors;
       out["calls"] = b.calls;
       out["fill"] = b.fill;
       out["most_fill"] = b.mostFill;
       out["at"] = b.time;
       out["kept_frames"] = double(probe.frames().size());
     }
-    out["floor"] = bench::median(probe.floors());
+    std::vector<double> floors;
+    for (const auto& f : probe.floors()) floors.push_back(f.ms);
+    out["floor"] = bench::median(floors);
     out["peak_mb"] = std::max(probe.peakMb(), bench::Probe::residentMb());
     out["errors"] = double(game.errors().size());
   }

@@ -124,7 +124,17 @@ void fiftyExits(Probe& p, Figures& out) {
     auto* popup = game.layer<sv::Exit_PopUp_Ad_View>();
     if (!popup || !popup->tiles() || !popup->tiles()->levelTiles[7]) return false;
     game.wait(0.5f);
-    game.tap(Game::centre(popup->tiles()->levelTiles[7]));
+    // The strip puts the least played first, so the garden's tile soon lies beyond the screen: the strip is
+    // dragged until it shows.
+    const sv::Node* tile = popup->tiles()->levelTiles[7];
+    for (int drags = 0; drags < 6; ++drags) {
+      const float off = Game::centre(tile).x - sv::kDesignSize.width / 2;
+      if (std::abs(off) < 250) break;
+      const float by = std::clamp(off, -500.f, 500.f), y = Game::centre(tile).y;
+      game.drag({384 + by / 2, y}, {384 - by / 2, y}, 0.5f);
+      game.wait(1);
+    }
+    game.tap(Game::centre(tile));
     waitFor(game, "RudadAdaroDazivoView", 2);
     game.wait(1);
     game.clearOutput();
@@ -156,10 +166,10 @@ void paintTenMinutes(Probe& p, Figures& out, const std::string& sceneClass, Stro
     p.watch(sceneClass);
     p.clearFrames();
     stroke();
-    const Busiest b = busiest(p.frames());
-    const double floor = p.floor();
-    out[name + "_ms"] = b.frameMs;
-    out[name + "_floors"] = floor > 0 ? b.frameMs / floor : 0;
+    p.floor();
+    const Busiest b = busiest(p);
+    out[name + "_ms"] = b.frameFloors * b.floorMs;
+    out[name + "_floors"] = b.frameFloors;
   };
   measureAt(10, "early");
   measureAt(600, "late");

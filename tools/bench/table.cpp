@@ -141,9 +141,9 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     if (!row->screen || !runs.has("frame")) continue;
     std::vector<double> each;
     for (const auto& f : runs.each)
-      if (f.contains("frame") && f.at("floor") > 0) each.push_back(f.at("frame") / f.at("floor"));
+      if (f.contains("frame_floors")) each.push_back(f.at("frame_floors"));
     std::sort(each.begin(), each.end());
-    const double frame = runs.floors("frame"), undrawn = runs.floors("update"), open = runs.floors("open");
+    const double frame = runs.get("frame_floors"), undrawn = runs.get("update_floors"), open = runs.floors("open");
     const double memory = runs.get("peak_mb") - runs.get("bare_mb");
     const double spread = each.empty() || frame <= 0 ? 0 : (each.back() - each.front()) / frame;
     frameFloors.push_back(frame);
@@ -158,7 +158,8 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
               << fixed(runs.get("errors"), 0) << std::setw(8) << fixed(runs.get("at"), 1) << '\n';
   }
   std::cout
-      << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors; ms:"
+      << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors measured"
+         " beside it; ms:"
          " the same in milliseconds; calls: draw calls in that second; fill: the most screens of pixels that a"
          " frame of it filled, the same in every run;\nspread: of the frame figure across runs;"
          " undrawn: the game's part of a frame alone, at its costliest second; open: the screen's construction"
