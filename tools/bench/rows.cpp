@@ -204,9 +204,21 @@ void paintHouse(Probe& p, Figures& out) {
     out["still_painting"] = 0;
     return;
   }
-  game.wait(4);  // the bucket slides in
-  game.down(Game::centre(player.scene()->paintBucket));
-  game.wait(0.5f);
+  // The bucket slides in after a pause; a touch beyond the screen would be dropped.
+  const auto bucketHome = [&] {
+    const sv::Node* bucket = player.scene() ? player.scene()->paintBucket : nullptr;
+    const Vec2 at = bucket ? Game::centre(bucket) : Vec2{};
+    return bucket && bucket->runningActions() == 0 && at.x > 0 && at.x < sv::kDesignSize.width;
+  };
+  for (int i = 0; i < 100 && !bucketHome(); ++i) game.wait(0.1f);
+  // Until the touch lock of the step before has ended, the bucket does not answer: a child tries again.
+  for (int tries = 0; tries < 10; ++tries) {
+    game.down(Game::centre(player.scene()->paintBucket));
+    game.wait(0.5f);
+    if (player.scene()->paintState == house_making::PaintState::kBrushInHand) break;
+    game.up();
+    game.wait(0.5f);
+  }
   const Vec2 centre = house::kCheckpointPlaces[0] - house::kProbePaint;
   int step = 0;
   paintTenMinutes(p, out, "house_making", [&] {
@@ -215,7 +227,9 @@ void paintHouse(Probe& p, Figures& out) {
       game.move(centre + Vec2{std::cos(angle), std::sin(angle)} * 40.f);
     }
   });
-  out["still_painting"] = out["still_painting"] && player.scene()->paintState == house_making::PaintState::kBrushInHand;
+  const house_making* scene = player.scene();
+  out["still_painting"] = out["still_painting"] && scene && scene->paintState == house_making::PaintState::kBrushInHand;
+  out["paint_dots"] = scene ? double(scene->paintDots) : 0;
   game.up();
 }
 
