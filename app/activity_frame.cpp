@@ -69,10 +69,11 @@ void ActivityFrame::buildTopBar(const ActivityFrameValues& values) {
 }
 
 void ActivityFrame::listen(std::function<bool(const Touch&)> began, std::function<void(const Touch&)> moved,
-                           std::function<void(const Touch&)> ended, bool swallows) {
+                           std::function<void(const Touch&)> ended, bool swallows, CancelledTouch cancelled) {
   auto touch = std::make_unique<TouchListener>();
   touch->began = std::move(began);
   touch->moved = std::move(moved);
+  if (cancelled == CancelledTouch::kLifted) touch->cancelled = ended;
   touch->ended = std::move(ended);
   touch->swallows = swallows;
   layer_->setTouchListener(std::move(touch));

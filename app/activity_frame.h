@@ -34,6 +34,12 @@ enum class NextButtonStyle {
   kWhileVisible,  // acts at every tap while it shows, and leaves the audio alone
 };
 
+// What becomes of a touch that the system takes away (a call, a notification) in mid-play.
+enum class CancelledTouch {
+  kDropped,  // the scene hears nothing more of it
+  kLifted,   // the scene hears it end as if the finger had lifted, so that no tool stays in the air
+};
+
 struct ActivityFrameValues {
   // In the order the activity adds them to its layer.
   std::vector<TopBarPlace> topBar;
@@ -53,7 +59,8 @@ class ActivityFrame {
   void buildTopBar(const ActivityFrameValues& values);
   // The activity's touch handlers, and a key listener that ignores every key.
   void listen(std::function<bool(const Touch&)> began, std::function<void(const Touch&)> moved,
-              std::function<void(const Touch&)> ended, bool swallows);
+              std::function<void(const Touch&)> ended, bool swallows,
+              CancelledTouch cancelled = CancelledTouch::kDropped);
   // The idle wobble over more-games, play-area, video-sponsor and next, from 1 s after now.
   IdleWobble* startWobble();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "platform/audio/audio.h"
@@ -25,11 +26,11 @@ inline constexpr std::array<const char*, 10> kTenPraiseLines{"amazing.mp3",
 inline constexpr std::array<const char*, 5> kFivePraiseLines{"excellent.mp3", "you_have_got_skills.mp3",
                                                              "you_are_very_telented.mp3", "great.mp3", "perfect.mp3"};
 
-// An empty entry in the list draws silence.
-inline void sayPraise(std::span<const char* const> clips) {
+// `silent` more draws say nothing, for a scene that praises only some of the time.
+inline void sayPraise(std::span<const char* const> clips, std::size_t silent = 0) {
   if (clips.empty()) return;
-  const char* clip = clips[arc4random() % clips.size()];
-  if (clip && *clip) audio::play(clip);
+  const std::size_t draw = arc4random() % (clips.size() + silent);
+  if (draw < clips.size()) audio::play(clips[draw]);
 }
 
 }  // namespace sv

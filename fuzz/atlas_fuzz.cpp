@@ -1,4 +1,4 @@
-// Feeds an atlas to the reader beside a real skeleton, the cub's, so that the regions it gives are drawn.
+// Feeds an atlas to the reader beside a real skeleton, the bath's cub, so that the regions it gives are drawn.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,7 +18,7 @@ std::string& skeletonText() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   sv::fuzz::silenceTrace();
-  const std::string file = std::string(SNORVALE_ASSETS) + "/cub.json";
+  const std::string file = std::string(SNORVALE_ASSETS) + "/Baby.json";
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sv::fuzz::playRig(sv::skeleton::parse(skeletonText(), sv::fuzz::asText(data, size), "cub.json", "fuzz.atlas", 1));
+  sv::fuzz::playRig(sv::skeleton::parse(skeletonText(), sv::fuzz::asText(data, size), "Baby.json", "fuzz.atlas", 1));
   return 0;
 }

@@ -44,9 +44,7 @@ bool bath_view::init() {
   audio::stopAll();
   windowSize = kDesignSize;
   frame_.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-                [this](const Touch& t) { onTouchEnded(t); }, true);
-  // A touch taken away (a call, the system) lets the tool go like a lift of the finger, so none stays stuck.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+                [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
 
   buildRoom();
   buildTools();

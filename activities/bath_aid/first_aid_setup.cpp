@@ -80,9 +80,7 @@ bool first_aid_kit_view::init() {
   frame.startWobble();
   scheduleOnce(&first_aid_kit_view::touch_manage, 2.5f);
   frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-               [this](const Touch& t) { onTouchEnded(t); }, true);
-  // A touch the system takes away must not leave a tool floating where the finger was.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+               [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   return true;
 }
 
@@ -195,13 +193,7 @@ void first_aid_kit_view::startOpening() {
 
 void first_aid_kit_view::touch_manage(float) { touchLock = 0; }
 
-void first_aid_kit_view::callhandpointer(float) {
-  hintPointer->stopAllActions();
-  hintPointer->setPosition(hintFrom);
-  hintPointer->show();
-  hintPointer->run(repeatForever(sequence(moveTo(1, hintTo), delay(0.5f), sv::hide(), moveTo(0.1f, hintFrom),
-                                          delay(0.5f), sv::show(), delay(0.5f))));
-}
+void first_aid_kit_view::callhandpointer(float) { glideHint(*hintPointer, hintFrom, hintTo); }
 
 void first_aid_kit_view::table_object_scalling(float) {
   for (Sprite* item : litter)

@@ -1,7 +1,9 @@
 // Level 3, caring for the cub lying on its changing mat: eleven steps in a fixed order, each brought in on a tray
 // with its tool and a hint, from binning the dirty diaper to a lullaby on the radio. The scene is one class in
-// three files: its construction (care_view.cpp), the step engine with the cub's moods and the finale
-// (care_view_steps.cpp), and the tools under the finger (care_view_tools.cpp).
+// several files: its construction (care_view.cpp), the step engine with the cub's moods and the finale
+// (care_view_steps.cpp), the touch handlers that offer each touch to every tool (care_view_tools.cpp), and the
+// tools themselves: the diapers (care_view_diaper.cpp), the tissue, cream, powder and pacifier (care_view_skin.cpp)
+// and the magnifier and nail cutter (care_view_nails.cpp).
 #pragma once
 
 #include <array>
@@ -135,7 +137,7 @@ class Care_view : public Layer {
   void View_Complete(float);
   void giggle(float);
 
-  // The timers that only a tool starts (care_view_tools.cpp).
+  // The timers that only a tool starts.
   void SlotShow(float);
   void particle_play(float);
   void Popup_Open(float);

@@ -1,4 +1,4 @@
-// The care scene's places, timings and step table, shared by its three files.
+// The care scene's places, timings and step table, shared by its files.
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "activities/care/eating_scene.h"
 #include "activities/care/eating_scene_places.h"
 #include "app/activity_sounds.h"
+#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/praise.h"
 #include "platform/actions/actions.h"
@@ -196,7 +197,7 @@ void EatingScene::handpointer(int code) {
   arrow->setPosition(row->from);
   switch (row->loop) {
     case HintLoop::kSlide:
-      arrow->run(repeatForever(sequence(moveTo(1, row->to), sv::hide(), moveTo(0.1f, row->from), sv::show())));
+      arrow->run(dragLoop(row->from, row->to, 0));
       break;
     case HintLoop::kBounce:
       arrow->run(repeatForever(jumpTo(1, row->from, 10, 2)));

@@ -77,9 +77,7 @@ bool Sleeping_View::init() {
   schedule(&Sleeping_View::Check_Mood, 1);
   frame_.startWobble();
   frame_.listen([this](const Touch& t) { return touchBegan(t); }, [this](const Touch& t) { touchMoved(t); },
-                [this](const Touch& t) { touchEnded(t); }, false);
-  // A cancelled touch lets go of the tool like a lifted one, so that no tool is left hanging mid-screen.
-  touchListener()->cancelled = [this](const Touch& t) { touchEnded(t); };
+                [this](const Touch& t) { touchEnded(t); }, false, CancelledTouch::kLifted);
   return true;
 }
 

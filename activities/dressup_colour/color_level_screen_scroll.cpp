@@ -19,8 +19,7 @@ constexpr Vec2 kListPlace{378, 144};
 constexpr float kLeftColumn = 632.f / 2 - 155, kRightColumn = 632.f / 2 + 125;
 constexpr float kFirstRow = 2214, kRowStep = 268;
 constexpr float kGlideAfter = 0.3f, kGlide = 1;
-// The knob moves 5 points a percent of the list, from its top place down to its lowest, where it stays.
-constexpr float kKnobTop = 364, kKnobLowest = 99, kKnobPerPercent = 5;
+constexpr float kKnobTop = 364, kKnobLowest = 99;
 constexpr Vec2 kIconFramePlace{678, 599}, kIconCentre{678, 609};
 
 Vec2 pagePlace(int page) {
@@ -73,7 +72,7 @@ void ColorLevelScreenScroll::buildPageList() {
   list->setAnchor({0.5f, 0.5f});
   pageList = list.get();
   list->setInnerContainerPosition({list->innerContainerPosition().x, 0});
-  list->run(after(kGlideAfter, call([this] { pageList->scrollToTop(kGlide, false); })));
+  list->run(after(kGlideAfter, call([this] { pageList->scrollToTop(kGlide); })));
   pages.createPageButtons(background, [this](std::unique_ptr<Button> button, int page) {
     button->setPosition(pagePlace(page));
     pageList->addChild(std::move(button));
@@ -82,12 +81,7 @@ void ColorLevelScreenScroll::buildPageList() {
   pages.createLockBadges();
 }
 
-void ColorLevelScreenScroll::color_testScroll() {
-  float y = kKnobTop - kKnobPerPercent * pageList->scrolledPercentVertical();
-  if (y <= kKnobLowest - 1) y = kKnobLowest;
-  if (y >= kKnobTop + 1) y = kKnobTop;
-  scrollKnob->setPosition(scrollKnob->x(), y);
-}
+void ColorLevelScreenScroll::color_testScroll() { followList(scrollKnob, *pageList, kKnobTop, kKnobLowest); }
 
 // Neither button waits for its wobble to end.
 void ColorLevelScreenScroll::onTouchBegan(Vec2 point) {

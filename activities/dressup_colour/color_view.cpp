@@ -70,10 +70,9 @@ bool color_view::init() {
   buildPage();
   buildToolPanel();
   buildTopBar();
-  frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-               [this](const Touch& t) { onTouchEnded(t); }, true);
   // A touch taken away from the canvas ends the stroke as a lift does, or the top bar would stay away.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+  frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+               [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   eraserOn = false;
   touchLock = 100;
   scheduleOnce(&color_view::touch_manage, 1);

@@ -227,7 +227,7 @@ class RudadAdaroDazivoView : public Layer {
   // Sweeping and scrubbing tools work at their tip, this far from the finger.
   void placeTip(Vec2 offset);
 
-  // Motions that the chores share.
+  // garden_steps.cpp (with the step sequencer, ToolCome and ToolOut): motions that the chores share.
   void slideIn(Node* node, Vec2 to, float duration = 1, float wait = 0, bool sound = true);
   void slideOut(Node* node, Vec2 to, float duration = 1, float wait = 0, bool sound = true);
   void later(float seconds, std::function<void()> step);
@@ -237,6 +237,7 @@ class RudadAdaroDazivoView : public Layer {
   void openCloseUp(Layer* closeUp);
   void shutCloseUp(Layer* closeUp, float wait);
   void flyInHandHome(Sprite* inHand, Sprite* thumb, Vec2 parking);
+  // garden_yard.cpp: the bin, which three phases bring.
   void bringBin(Vec2 bin, Vec2 lid, float duration = 1);
   void sendBinAway(float wait);
 

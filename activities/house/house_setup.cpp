@@ -4,6 +4,7 @@
 
 #include "activities/house/house_making.h"
 #include "activities/house/house_places.h"
+#include "app/hint_pointer.h"
 #include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/actions/actions.h"
@@ -21,18 +22,6 @@ using namespace sv;
 
 namespace {
 
-// The eleventh draw is silence.
-constexpr std::array<const char*, 11> kPraise{"amazing.mp3",
-                                              "awesome.mp3",
-                                              "perfect.mp3",
-                                              "fantastic.mp3",
-                                              "great.mp3",
-                                              "welldone.mp3",
-                                              "wonderful.mp3",
-                                              "you_are_very_telented.mp3",
-                                              "you_have_got_skills.mp3",
-                                              "excellent.mp3",
-                                              ""};
 constexpr std::array<const char*, 3> kMissVoice{"Noo.mp3", "Oho.mp3", "no.mp3"};
 
 std::string numbered(const char* stem, int k, const char* ext = ".png") { return stem + std::to_string(k) + ext; }
@@ -61,9 +50,7 @@ bool house_making::init() {
   hintAt(kLogHint.from, kLogHint.to, 1.5f);
   frame.startWobble();
   frame.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-               [this](const Touch& t) { onTouchEnded(t); }, true);
-  // A touch the system takes away must not leave a tool in the air, or a drill or brush sounding.
-  touchListener()->cancelled = [this](const Touch& t) { onTouchEnded(t); };
+               [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   return true;
 }
 
@@ -246,26 +233,18 @@ void house_making::slideLogsIn() {
 
 // --- Timed functions.
 
-void house_making::callhandpointer(float) {
-  hintPointer->stopAllActions();
-  hintPointer->setPosition(hintFrom);
-  hintPointer->show();
-  hintPointer->run(repeatForever(sequence(moveTo(1, hintTo), delay(0.5f), sv::hide(), moveTo(0.1f, hintFrom),
-                                          delay(0.5f), sv::show(), delay(0.5f))));
-}
+void house_making::callhandpointer(float) { glideHint(*hintPointer, hintFrom, hintTo); }
 
 void house_making::touch_manage(float) { touchLock = 0; }
 
-void house_making::appreciate_sound(float) { sayPraise(kPraise); }
+// One draw in eleven is silence.
+void house_making::appreciate_sound(float) { sayPraise(kTenPraiseLines, 1); }
 
 void house_making::random_sound(float) { audio::play(kMissVoice[sv::arc4random() % kMissVoice.size()]); }
 
 // --- Shared devices.
 
-void house_making::hideHint() {
-  hintPointer->stopAllActions();
-  hintPointer->hide();
-}
+void house_making::hideHint() { stopHint(*hintPointer); }
 
 void house_making::hintAt(Vec2 from, Vec2 to, float wait) {
   hintFrom = from;

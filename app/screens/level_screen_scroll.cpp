@@ -39,7 +39,7 @@ bool LevelScreenScroll::init() {
   scrollList = list.get();
   // It first shows its bottom end, and 0.3 s later scrolls evenly to the top.
   list->setInnerContainerPosition({list->innerContainerPosition().x, 0});
-  list->run(after(0.3f, call([this] { scrollList->scrollToTop(1, false); })));
+  list->run(after(0.3f, call([this] { scrollList->scrollToTop(1); })));
   levelTiles = LevelTiles::addTo(this, TileLayout::kSelectionList, scrollList);
   addChild(std::move(list));
 
@@ -54,11 +54,7 @@ bool LevelScreenScroll::init() {
   return true;
 }
 
-void LevelScreenScroll::color_testScroll() {
-  knob->setPosition(knob->x(), kKnobTop - 5 * scrollList->scrolledPercentVertical());
-  if (knob->y() <= kKnobBottom - 1) knob->setPosition(knob->x(), kKnobBottom);
-  if (knob->y() >= kKnobTop + 0.5f) knob->setPosition(knob->x(), kKnobTop);
-}
+void LevelScreenScroll::color_testScroll() { followList(knob, *scrollList, kKnobTop, kKnobBottom); }
 
 void LevelScreenScroll::onTouchBegan(Vec2 point) {
   if (videoSponsorButton->boundingBox().contains(point)) {

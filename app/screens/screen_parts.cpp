@@ -1,6 +1,9 @@
 #include "app/screens/screen_parts.h"
 
+#include <algorithm>
+
 #include "app/bridges/blorvix.h"
+#include "platform/ui/scroll_view.h"
 
 namespace sv {
 namespace {
@@ -8,6 +11,11 @@ namespace {
 constexpr float kIconSize = 100;
 
 }  // namespace
+
+void followList(Node* knob, const ScrollView& list, float top, float lowest) {
+  constexpr float kPerPercent = 5;
+  knob->setPosition(knob->x(), std::clamp(top - kPerPercent * list.scrolledPercentVertical(), lowest, top));
+}
 
 void listenForTouches(Node* screen, std::function<void(Vec2)> began, bool swallows, Vec2* touchPoint) {
   auto touch = std::make_unique<TouchListener>();

@@ -1,10 +1,10 @@
 #include "hosts/jvm/jni_bridge.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "platform/base/trace.h"
+#include "platform/java/java.h"
 
 namespace sv::jvm {
 namespace {
@@ -111,12 +111,6 @@ std::string describe(JNIEnv* env, jthrowable thrown) {
   return bytesOf(env, text);
 }
 
-std::string floatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return {buffer, result.ptr};
-}
-
 // The answer as text; nothing when the method threw, which the caller then clears.
 std::optional<std::string> invoke(JNIEnv* env, jclass cls, jmethodID method, JavaType result, const jvalue* args) {
   switch (result) {
@@ -132,7 +126,7 @@ std::optional<std::string> invoke(JNIEnv* env, jclass cls, jmethodID method, Jav
     case JavaType::kFloat: {
       const jfloat answer = env->CallStaticFloatMethodA(cls, method, args);
       if (env->ExceptionCheck()) return std::nullopt;
-      return floatText(answer);
+      return sv::java::floatText(answer);
     }
     case JavaType::kBoolean: {
       const jboolean answer = env->CallStaticBooleanMethodA(cls, method, args);

@@ -1,3 +1,4 @@
+// The replay host: bringing the game up headless, letting time pass, and the script's commands.
 #include "hosts/replay/replay.h"
 
 #include <SDL.h>
@@ -5,11 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include "app/game.h"
@@ -20,14 +19,11 @@
 #include "platform/java/bridges.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/gl_device.h"
-#include "platform/render/image.h"
 #include "platform/scene/director.h"
 #include "platform/store/store.h"
 
 namespace replay {
 namespace {
-
-constexpr float kFrame = 1.f / 60;
 
 using Words = std::vector<std::string>;
 
@@ -39,7 +35,14 @@ Words split(const std::string& line) {
   return words;
 }
 
-std::optional<double> number(const std::string& s) {
+std::string besideProgram() {
+  std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
+  return base ? std::string(base.get()) + "assets" : "assets";
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const std::string& s) {
   try {
     std::size_t used = 0;
     const double v = std::stod(s, &used);
@@ -48,84 +51,6 @@ std::optional<double> number(const std::string& s) {
   } catch (...) {
     return std::nullopt;
   }
-}
-
-std::string formatNumber(double v) {
-  std::ostringstream s;
-  s << std::fixed << std::setprecision(1) << v;
-  return s.str();
-}
-
-std::string besideProgram() {
-  std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
-  return base ? std::string(base.get()) + "assets" : "assets";
-}
-
-bool hiddenWithAncestors(const sv::Node* n) {
-  for (; n; n = n->parent())
-    if (!n->isVisible()) return true;
-  return false;
-}
-
-}  // namespace
-
-const char* const kUsage =
-    "usage: snorvale-replay [--seed N] [--store FILE] [--screen WxH] [--assets DIR] [--draw] [SCRIPT]\n"
-    "Runs the game headless at 60 virtual frames a second, one command a line from SCRIPT or standard input.\n"
-    "Commands: wait S | down X Y [2] | move X Y [2] | up [2] | cancel [2] | key | tap X Y | drag X Y X2 Y2 [S]\n"
-    "          open N|CLASS | java METHOD ANSWER|- | reward loaded|failed|earned | background | foreground\n"
-    "          nodes | shot FILE | frames N | floor N\n";
-
-Parsed parseArguments(const std::vector<std::string>& args) {
-  Parsed p;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      p.help = true;
-    } else if (a == "--draw") {
-      p.options.draw = true;
-    } else if (a == "--seed" || a == "--store" || a == "--screen" || a == "--assets") {
-      auto v = value();
-      if (!v) {
-        p.error = a + " needs a value";
-        return p;
-      }
-      if (a == "--seed") {
-        auto n = number(*v);
-        if (!n || *n < 0) {
-          p.error = "--seed takes a whole number, not '" + *v + "'";
-          return p;
-        }
-        p.options.seed = static_cast<std::uint64_t>(*n);
-      } else if (a == "--store") {
-        p.options.store = *v;
-      } else if (a == "--assets") {
-        p.options.assets = *v;
-      } else {
-        int w = 0, h = 0;
-        char x = 0;
-        std::istringstream in(*v);
-        if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
-          p.error = "--screen takes WIDTHxHEIGHT, not '" + *v + "'";
-          return p;
-        }
-        p.options.width = w, p.options.height = h;
-      }
-    } else if (!a.empty() && a[0] == '-') {
-      p.error = "unknown option " + a;
-      return p;
-    } else if (p.script.empty()) {
-      p.script = a;
-    } else {
-      p.error = "only one script, not '" + a + "'";
-      return p;
-    }
-  }
-  return p;
 }
 
 Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
@@ -213,76 +138,6 @@ void Host::frames(int n, bool draw) {
   }
 }
 
-void Host::listNodes() {
-  for (const sv::Node* n : sv::director().drawOrder()) {
-    const std::string name = n->listedAs();
-    if (name.empty()) continue;
-    const sv::Rect box = n->worldBox();
-    sv::trace::emit("node", {name, formatNumber(box.midX()), formatNumber(box.midY()), formatNumber(box.size.width),
-                             formatNumber(box.size.height), std::to_string(n->opacity()),
-                             hiddenWithAncestors(n) ? "hidden" : "shown"});
-  }
-}
-
-bool Host::shot(const std::string& file, std::string& error) {
-  if (!gl_) {
-    error = "shot needs --draw";
-    return false;
-  }
-  sv::director().drawScene();
-  auto pixels = sv::director().device().readPixels(0, 0, options_.width, options_.height);
-  if (!sv::render::writePng(file, pixels)) sv::trace::error("cannot write the screenshot " + file);
-  return true;
-}
-
-void Host::measureFrames(int n) {
-  double total = 0, worst = 0;
-  int calls = 0;
-  for (int i = 0; i < n; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    sv::director().frame(kFrame, gl_ != nullptr);
-    if (gl_) sv::director().device().readPixels(0, 0, 1, 1);  // waits for the frame to finish
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    total += ms;
-    worst = std::max(worst, ms);
-    calls = std::max(calls, sv::director().device().drawCalls());
-  }
-  std::ostringstream mean, most;
-  mean << std::fixed << std::setprecision(3) << (n > 0 ? total / n : 0);
-  most << std::fixed << std::setprecision(3) << worst;
-  sv::trace::emit("frames", {mean.str(), most.str(), std::to_string(calls)});
-}
-
-// One clear and one blended quad over the whole screen, textured with a picture of the screen's size, each frame
-// to its finish.
-Host::Floor Host::floor(int n) {
-  if (!gl_) return {};
-  auto& device = sv::director().device();
-  sv::render::Image picture{options_.width, options_.height, {}};
-  picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
-  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-    const auto shade = static_cast<std::uint8_t>((i / 4) % 251);
-    picture.pixels[i] = picture.pixels[i + 1] = picture.pixels[i + 2] = shade / 2, picture.pixels[i + 3] = 128;
-  }
-  const auto texture = device.makeTexture(picture);
-  const float w = sv::kDesignSize.width, h = sv::kDesignSize.height;
-  constexpr std::uint32_t kWhite = 0xffffffff;
-  const sv::render::Vertex quad[4] = {
-      {0, h, 0, 0, kWhite}, {0, 0, 0, 1, kWhite}, {w, h, 1, 0, kWhite}, {w, 0, 1, 1, kWhite}};
-  double total = 0, worst = 0;
-  for (int i = 0; i < n; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    device.beginFrame(sv::kDesignSize, options_.width, options_.height);  // clears the screen
-    device.drawQuad(texture.get(), quad, sv::render::Blend::kNormal, {});
-    device.endFrame();
-    device.readPixels(0, 0, 1, 1);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    total += ms;
-    worst = std::max(worst, ms);
-  }
-  return {n > 0 ? total / n : 0, worst};
-}
-
 bool Host::command(const std::string& line, std::string& error) {
   const Words w = split(line);
   if (w.empty()) return true;
@@ -296,7 +151,7 @@ bool Host::command(const std::string& line, std::string& error) {
     return true;
   };
   auto num = [&](std::size_t i, double& v) {
-    auto n = number(w[i]);
+    auto n = parseNumber(w[i]);
     if (!n) error = "'" + w[i] + "' is not a number";
     if (n) v = *n;
     return n.has_value();
@@ -361,7 +216,7 @@ bool Host::command(const std::string& line, std::string& error) {
     frames(1, false);
   } else if (verb == "open") {
     if (!argc(1, 1)) return false;
-    const auto n = number(w[1]);
+    const auto n = parseNumber(w[1]);
     const bool opened = n ? game::openLevel(static_cast<int>(*n)) : game::openScreen(w[1]);
     if (!opened) sv::trace::error("nothing to open for '" + w[1] + "'");
     frames(1, false);

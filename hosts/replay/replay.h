@@ -19,6 +19,12 @@ class GlContext;
 
 namespace replay {
 
+// One frame of the virtual clock.
+constexpr float kFrame = 1.f / 60;
+
+// A number as scripts and options write it: the whole word, and finite.
+std::optional<double> parseNumber(const std::string& s);
+
 struct Options {
   std::uint64_t seed = 1;
   std::string store;  // empty: in memory
@@ -76,6 +82,8 @@ class Host {
  private:
   void launchOnce();
   void frames(int n, bool draw);
+
+  // What the game shows and costs (replay_report.cpp).
   void listNodes();
   bool shot(const std::string& file, std::string& error);
   void measureFrames(int n);

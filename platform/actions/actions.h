@@ -39,7 +39,6 @@ ActionPtr call(std::function<void()> fn);
 ActionPtr show();
 ActionPtr hide();
 ActionPtr place(Vec2 at);
-ActionPtr removeSelf();
 
 ActionPtr sequenceOf(std::vector<ActionPtr> actions);
 ActionPtr spawnOf(std::vector<ActionPtr> actions);
@@ -62,9 +61,6 @@ ActionPtr repeat(ActionPtr action, unsigned times);
 ActionPtr repeatForever(ActionPtr action);
 
 // Easing: each maps the elapsed fraction of the action it wraps.
-ActionPtr eased(ActionPtr action, std::function<float(float)> curve);
-ActionPtr easeIn(ActionPtr action, float rate);
-ActionPtr easeInOut(ActionPtr action, float rate);
 ActionPtr sineIn(ActionPtr action);
 ActionPtr sineOut(ActionPtr action);
 ActionPtr backIn(ActionPtr action);
@@ -73,16 +69,5 @@ ActionPtr backInOut(ActionPtr action);
 ActionPtr elasticIn(ActionPtr action, float period = 0.3f);
 ActionPtr elasticOut(ActionPtr action, float period = 0.3f);
 ActionPtr bounceOut(ActionPtr action);
-
-namespace ease {
-float sineIn(float t);
-float sineOut(float t);
-float backIn(float t);
-float backOut(float t);
-float backInOut(float t);
-float elasticIn(float t, float period);
-float elasticOut(float t, float period);
-float bounceOut(float t);
-}  // namespace ease
 
 }  // namespace sv

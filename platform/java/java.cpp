@@ -14,13 +14,10 @@ std::unique_ptr<Bridge>& current() {
   return bridge;
 }
 
-// Floats in their shortest form that reads back the same: 0.5, not 0.500000.
 std::string text(const Arg& arg) {
   if (const auto* s = std::get_if<std::string>(&arg)) return *s;
   if (const auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(arg));
-  return {buffer, result.ptr};
+  return floatText(std::get<float>(arg));
 }
 
 std::optional<std::string> call(const std::string& cls, const std::string& method, const std::string& signature,
@@ -33,6 +30,12 @@ std::optional<std::string> call(const std::string& cls, const std::string& metho
 }
 
 }  // namespace
+
+std::string floatText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return {buffer, result.ptr};
+}
 
 void setBridge(std::unique_ptr<Bridge> bridge) { current() = std::move(bridge); }
 

@@ -28,6 +28,9 @@ class Bridge {
 
 void setBridge(std::unique_ptr<Bridge> bridge);
 
+// A float in its shortest form that reads back the same (0.5, not 0.500000), as both sides of a call write it.
+std::string floatText(float value);
+
 // Each records a `java` trace line with the method and its arguments.
 void callVoid(const std::string& cls, const std::string& method, const std::string& signature,
               std::initializer_list<Arg> args = {});

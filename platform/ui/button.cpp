@@ -6,13 +6,11 @@
 
 namespace sv {
 
-std::unique_ptr<Button> Button::create(const std::string& normal, const std::string& pressed,
-                                       const std::string& disabled) {
+std::unique_ptr<Button> Button::create(const std::string& normal, const std::string& pressed) {
   auto button = std::make_unique<Button>();
   button->setFile(normal);
   button->normal_ = button->texture();
   if (!pressed.empty()) button->pressedPicture_ = textureCache().get(pressed);
-  if (!disabled.empty()) button->disabledPicture_ = textureCache().get(disabled);
 
   auto listener = std::make_unique<TouchListener>();
   Button* self = button.get();
@@ -25,15 +23,9 @@ std::unique_ptr<Button> Button::create(const std::string& normal, const std::str
   return button;
 }
 
-void Button::setEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (!enabled) tracking_ = false;
-  setPressed(false);
-}
-
 void Button::setPressed(bool pressed) {
   pressed_ = pressed;
-  const auto& picture = !enabled_ ? disabledPicture_ : pressed ? pressedPicture_ : nullptr;
+  const auto& picture = pressed ? pressedPicture_ : nullptr;
   setTexture(picture ? picture : normal_);
 }
 
@@ -46,7 +38,7 @@ void Button::tell(ButtonEvent event) {
 }
 
 bool Button::began(const Touch& touch) {
-  if (!enabled_ || !under(touch)) return false;
+  if (!under(touch)) return false;
   tracking_ = true;
   setPressed(true);
   if (ScrollView* view = enclosingScrollView(*this)) view->trackBegan(touch);

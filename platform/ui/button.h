@@ -1,6 +1,5 @@
-// A UI button: a picture, optionally another while pressed and another while disabled, that takes the touches
-// that begin on it and tells its callback how each goes. Inside a scroll view, a drag that scrolls the view
-// cancels it.
+// A UI button: a picture, optionally another while pressed, that takes the touches that begin on it and tells its
+// callback how each goes. Inside a scroll view, a drag that scrolls the view cancels it.
 #pragma once
 
 #include <functional>
@@ -20,12 +19,9 @@ class Button : public Sprite {
 
   // An empty name means no such picture; the normal picture then stands in. The button takes the normal
   // picture's size; without one it is a point that can still be hit.
-  static std::unique_ptr<Button> create(const std::string& normal, const std::string& pressed = {},
-                                        const std::string& disabled = {});
+  static std::unique_ptr<Button> create(const std::string& normal, const std::string& pressed = {});
 
   void setCallback(Callback callback) { callback_ = std::move(callback); }
-  bool isEnabled() const { return enabled_; }
-  void setEnabled(bool enabled);
   // A finger is on the button, inside it.
   bool isPressed() const { return pressed_; }
 
@@ -38,9 +34,8 @@ class Button : public Sprite {
   void setPressed(bool pressed);
   void tell(ButtonEvent event);
 
-  std::shared_ptr<render::Texture> normal_, pressedPicture_, disabledPicture_;
+  std::shared_ptr<render::Texture> normal_, pressedPicture_;
   Callback callback_;
-  bool enabled_ = true;
   bool pressed_ = false;
   // This touch is still the button's: it began here and no scroll has taken it over.
   bool tracking_ = false;

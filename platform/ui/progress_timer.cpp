@@ -62,23 +62,25 @@ void ProgressTimer::draw(DrawContext& ctx, const Affine& world) {
   ctx.device.drawQuad(texture.get(), quad, sprite_->blend(), {});
 }
 
-ProgressFromTo::ProgressFromTo(float duration, std::optional<float> from, float to)
-    : Action(duration), given_(from), to_(to) {}
+namespace {
 
-void ProgressFromTo::start(Node* target) {
-  Action::start(target);
-  if (auto* bar = dynamic_cast<ProgressTimer*>(target)) from_ = given_.value_or(bar->percentage());
-}
+class ProgressTo : public Action {
+ public:
+  ProgressTo(float duration, float to) : Action(duration), to_(to) {}
+  void start(Node* target) override {
+    Action::start(target);
+    if (auto* bar = dynamic_cast<ProgressTimer*>(target)) from_ = bar->percentage();
+  }
+  void update(float t) override {
+    if (auto* bar = dynamic_cast<ProgressTimer*>(target_)) bar->setPercentage(t >= 1 ? to_ : from_ + (to_ - from_) * t);
+  }
 
-void ProgressFromTo::update(float t) {
-  if (auto* bar = dynamic_cast<ProgressTimer*>(target_)) bar->setPercentage(t >= 1 ? to_ : from_ + (to_ - from_) * t);
-}
+ private:
+  float to_, from_ = 0;
+};
 
-ActionPtr progressTo(float duration, float percent) {
-  return std::make_unique<ProgressFromTo>(duration, std::nullopt, percent);
-}
-ActionPtr progressFromTo(float duration, float from, float to) {
-  return std::make_unique<ProgressFromTo>(duration, from, to);
-}
+}  // namespace
+
+ActionPtr progressTo(float duration, float percent) { return std::make_unique<ProgressTo>(duration, percent); }
 
 }  // namespace sv

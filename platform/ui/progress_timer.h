@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/actions/actions.h"
@@ -17,10 +16,7 @@ class ProgressTimer : public Node {
   static std::unique_ptr<ProgressTimer> create(const std::string& file);
   static std::unique_ptr<ProgressTimer> create(std::unique_ptr<Sprite> sprite);
 
-  Sprite& sprite() const { return *sprite_; }
-  Vec2 midpoint() const { return midpoint_; }
   void setMidpoint(Vec2 m);
-  Vec2 barChangeRate() const { return rate_; }
   void setBarChangeRate(Vec2 r);
   float percentage() const { return percentage_; }
   // Cut to 0..100.
@@ -39,19 +35,7 @@ class ProgressTimer : public Node {
   float percentage_ = 0;
 };
 
-// Moves a progress timer's percentage from where it stands (or from a given value) to a target, evenly.
-class ProgressFromTo : public Action {
- public:
-  ProgressFromTo(float duration, std::optional<float> from, float to);
-  void start(Node* target) override;
-  void update(float t) override;
-
- private:
-  std::optional<float> given_;
-  float from_ = 0, to_;
-};
-
+// Moves a progress timer's percentage from where it stands when the action begins to a target, evenly.
 ActionPtr progressTo(float duration, float percent);
-ActionPtr progressFromTo(float duration, float from, float to);
 
 }  // namespace sv

@@ -21,8 +21,6 @@ constexpr float kPullResistance = 0.5f;
 constexpr float kMaxPullOfView = 1.f / 3;
 constexpr double kFlickWindow = 0.1;
 
-float easeOutCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-
 }  // namespace
 
 ScrollView::ScrollView() {
@@ -82,7 +80,7 @@ bool ScrollView::isMoving() const { return dragging_ || coasting_ || glide_.has_
 
 // --- Timed scrolls and jumps.
 
-void ScrollView::glideTo(Vec2 to, float duration, bool attenuated) {
+void ScrollView::glideTo(Vec2 to, float duration) {
   to = clamped(to);
   coasting_ = false;
   velocity_ = {};
@@ -93,28 +91,14 @@ void ScrollView::glideTo(Vec2 to, float duration, bool attenuated) {
     return;
   }
   // Like an action, it counts from the frame after the one it was asked in.
-  glide_ = Glide{container_->position(), to, duration, 0, attenuated, director().frameCount()};
+  glide_ = Glide{container_->position(), to, duration, 0, director().frameCount()};
 }
 
-void ScrollView::scrollToTop(float d, bool a) { glideTo({container_->x(), lowest().y}, d, a); }
-void ScrollView::scrollToBottom(float d, bool a) { glideTo({container_->x(), 0}, d, a); }
-void ScrollView::scrollToRight(float d, bool a) { glideTo({lowest().x, container_->y()}, d, a); }
-void ScrollView::scrollToPercentVertical(float p, float d, bool a) {
-  glideTo({container_->x(), lowest().y * (1 - p / 100)}, d, a);
-}
-void ScrollView::jumpToTop() { scrollToTop(0, false); }
-void ScrollView::jumpToBottom() { scrollToBottom(0, false); }
-void ScrollView::jumpToRight() { scrollToRight(0, false); }
-void ScrollView::jumpToPercentVertical(float p) { scrollToPercentVertical(p, 0, false); }
+void ScrollView::scrollToTop(float duration) { glideTo({container_->x(), lowest().y}, duration); }
 
 float ScrollView::scrolledPercentVertical() const {
   const float low = lowest().y;
   return low == 0 ? 0 : 100 * (1 - container_->y() / low);
-}
-
-float ScrollView::scrolledPercentHorizontal() const {
-  const float low = lowest().x;
-  return low == 0 ? 0 : 100 * container_->x() / low;
 }
 
 // --- Touches.
@@ -196,11 +180,10 @@ void ScrollView::update(float dt) {
     if (director().frameCount() == glide_->startFrame) return;
     glide_->elapsed += dt;
     const bool done = glide_->elapsed + 1e-6f >= glide_->duration;
-    const float t = done ? 1 : glide_->elapsed / glide_->duration;
-    const float f = glide_->attenuated ? easeOutCubic(t) : t;
+    const float t = glide_->elapsed / glide_->duration;
     const Glide g = *glide_;
     if (done) glide_.reset();
-    moveContainer(done ? g.to : g.from + (g.to - g.from) * f);
+    moveContainer(done ? g.to : g.from + (g.to - g.from) * t);
     if (done) {
       tellEndsReached();
       tell(ScrollEvent::kScrollingEnded);

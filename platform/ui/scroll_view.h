@@ -1,4 +1,4 @@
-// A window onto a larger inner container that a finger drags, vertically, horizontally or both: it coasts on
+// A window onto a larger inner container that a finger drags, vertically or horizontally: it coasts on
 // after a flick, springs back when pulled past an end (when bounce is on), and shows and takes touches only
 // inside its view. Children go into the inner container, whose origin is its lower-left corner.
 #pragma once
@@ -14,7 +14,7 @@
 
 namespace sv {
 
-enum class ScrollDirection { kVertical, kHorizontal, kBoth };
+enum class ScrollDirection { kVertical, kHorizontal };
 
 enum class ScrollEvent {
   kScrolling,
@@ -38,17 +38,14 @@ class ScrollView : public Node {
   ScrollView();
   static std::unique_ptr<ScrollView> create(ScrollDirection direction, Size view, Size inner);
 
-  ScrollDirection direction() const { return direction_; }
   // The view's size is the node's content size.
   void setContentSize(Size view) override;
   // A container smaller than the view along an axis takes the view's length there. The top end (and the left
   // end) comes into view.
   void setInnerContainerSize(Size inner);
   Size innerContainerSize() const { return container_->contentSize(); }
-  Node& innerContainer() const { return *container_; }
   Vec2 innerContainerPosition() const { return container_->position(); }
   void setInnerContainerPosition(Vec2 at);
-  bool isBounceEnabled() const { return bounce_; }
   void setBounceEnabled(bool on) { bounce_ = on; }
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 
@@ -60,20 +57,11 @@ class ScrollView : public Node {
   void removeAllChildren() { container_->removeAllChildren(); }
   Node* childByTag(int tag) const { return container_->childByTag(tag); }
 
-  // Timed scrolls: evenly, or slowing down towards the end when attenuated. A finger on the view stops them.
-  void scrollToTop(float duration, bool attenuated);
-  void scrollToBottom(float duration, bool attenuated);
-  void scrollToRight(float duration, bool attenuated);
-  void scrollToPercentVertical(float percent, float duration, bool attenuated);
-  void jumpToTop();
-  void jumpToBottom();
-  void jumpToRight();
-  void jumpToPercentVertical(float percent);
+  // Brings the top end into view, evenly over the given time (at once for 0). A finger on the view stops it.
+  void scrollToTop(float duration);
 
   // 0 with the top end in view, 100 with the bottom end; beyond while pulled past an end.
   float scrolledPercentVertical() const;
-  // 0 with the left end in view, 100 with the right end.
-  float scrolledPercentHorizontal() const;
   bool isDragging() const { return dragging_; }
   // Dragged, coasting, springing back or on a timed scroll.
   bool isMoving() const;
@@ -92,7 +80,6 @@ class ScrollView : public Node {
   struct Glide {
     Vec2 from, to;
     float duration = 0, elapsed = 0;
-    bool attenuated = false;
     std::uint64_t startFrame = 0;
   };
   struct Sample {
@@ -104,7 +91,7 @@ class ScrollView : public Node {
   bool movesX() const { return direction_ != ScrollDirection::kVertical; }
   bool movesY() const { return direction_ != ScrollDirection::kHorizontal; }
   Vec2 clamped(Vec2 at) const;
-  void glideTo(Vec2 to, float duration, bool attenuated);
+  void glideTo(Vec2 to, float duration);
   void moveContainer(Vec2 to);
   void dragBy(Vec2 delta);
   void release();

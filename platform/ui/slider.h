@@ -20,8 +20,6 @@ class Slider : public Node {
   // The slider takes the bar's size and is placed by its centre; the value starts at the minimum, 0 of 0..100.
   static std::unique_ptr<Slider> create(const std::string& bar, const std::string& progress, const std::string& thumb);
 
-  float minimum() const { return minimum_; }
-  float maximum() const { return maximum_; }
   // A maximum below the minimum is taken as equal to it. The value is cut into the new range.
   void setRange(float minimum, float maximum);
   float value() const { return value_; }
@@ -30,7 +28,6 @@ class Slider : public Node {
   float percent() const;
   void setPercent(float percent);
   void setCallback(Callback callback) { callback_ = std::move(callback); }
-  bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
   Sprite& thumb() const { return *thumb_; }

@@ -14,7 +14,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
-#include "tests/colour/player.h"
+#include "tests/support/colour_player.h"
 
 namespace colour_test {
 namespace {
@@ -380,12 +380,7 @@ TEST_P(AfterRandomTouches, ThePlayerStillGetsThrough) {
   support::randomTouches(game, GetParam(), 40, {0, 0, 768, 540});
   game.wait(1.5f);
   if (game.sceneClass() == "ColorLevelScreenScroll") {
-    if (scroll().pages.popup.isOpen()) {
-      game.wait(1.1f);
-      tap(scroll().pages.popup.closeButton());
-      game.wait(1.1f);
-    }
-    ASSERT_TRUE(player.openPage(8)) << "popup " << (scroll().pages.popup.isOpen() ? "open" : "closed") << ", guard "
+    ASSERT_TRUE(player.toCanvas(8)) << "popup " << (scroll().pages.popup.isOpen() ? "open" : "closed") << ", guard "
                                     << scroll().pages.clickGuard << ", page 8 "
                                     << (scroll().pages.isLocked(8) ? "locked" : "free");
   }
@@ -394,7 +389,7 @@ TEST_P(AfterRandomTouches, ThePlayerStillGetsThrough) {
   support::randomTouches(game, GetParam() + 100, 60, {0, 0, 768, 800});
   game.wait(1.5f);
   if (game.sceneClass() == "color_view") {
-    ASSERT_TRUE(player.paintAndMoveOn());
+    ASSERT_TRUE(player.finish());
   }
   EXPECT_EQ(game.sceneClass(), "Loading_AD");
 }

@@ -7,7 +7,7 @@
 
 #include "platform/render/device.h"
 #include "platform/scene/director.h"
-#include "tests/colour/player.h"
+#include "tests/support/colour_player.h"
 
 namespace colour_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/praise.h"
 #include "app/shared_state.h"
 #include "platform/scene/sprite.h"
-#include "tests/garden/garden_player.h"
+#include "tests/support/garden_player.h"
 
 namespace garden_test {
 namespace {
@@ -62,7 +62,7 @@ TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
     ASSERT_NE(openGarden(game), nullptr);
     GardenPlayer player(game);
     player.letGoEarly = true;
-    ASSERT_TRUE(player.finish());
+    ASSERT_TRUE(player.playToNext());
     EXPECT_EQ(player.dragsPastTheHint, 0) << "every drag along its hint reaches its target";
     game.wait(2.5f);
     EXPECT_EQ(happyDogs(game), visit) << "the dog is happy at the end of each visit";

@@ -7,7 +7,7 @@
 
 #include "activities/house/house_places.h"
 #include "app/shared_state.h"
-#include "tests/house/player.h"
+#include "tests/support/house_player.h"
 
 namespace house_test {
 namespace {

@@ -152,7 +152,7 @@ TEST_F(Stage, ACallbackThatStopsItsOwnChainEndsItThere) {
   int after = 0;
   s->run(sequence(call([&] { s->stopAllActions(); }), call([&] { ++after; })));
   auto* t = layer->addChild(std::make_unique<Sprite>());
-  t->run(sequence(delay(0.1f), removeSelf(), call([&] { ++after; })));
+  t->run(sequence(delay(0.1f), call([t] { t->removeFromParent(); }), call([&] { ++after; })));
   frames(10);
   EXPECT_EQ(after, 0);
   ASSERT_EQ(layer->children().size(), 1u);

@@ -2,9 +2,12 @@
 #include "tests/support/bath_player.h"
 #include "tests/support/bedtime_player.h"
 #include "tests/support/care_player.h"
+#include "tests/support/colour_player.h"
 #include "tests/support/dressup_player.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/firstaid_player.h"
+#include "tests/support/garden_player.h"
+#include "tests/support/house_player.h"
 #include "tests/support/toddler.h"
 
 namespace support {
@@ -22,9 +25,14 @@ class Ordinary : public OrdinaryPlayer {
 };
 
 template <class Player>
-constexpr Activity entry(std::string_view name, int level, std::string_view scene, std::string_view levelButton) {
-  return {name, level, scene, levelButton,
-          [](Game& game) -> std::unique_ptr<OrdinaryPlayer> { return std::make_unique<Ordinary<Player>>(game); }};
+constexpr Activity entry(std::string_view name, int level, std::string_view scene, std::string_view levelButton,
+                         std::string_view entryScene = {}) {
+  return {name,
+          level,
+          scene,
+          levelButton,
+          [](Game& game) -> std::unique_ptr<OrdinaryPlayer> { return std::make_unique<Ordinary<Player>>(game); },
+          entryScene};
 }
 
 // An activity joins with a line here, once its ordinary player has step() and finish().
@@ -32,8 +40,11 @@ constexpr Activity kActivities[] = {
     entry<bath_test::BathPlayer>("bath", 1, "bath_view", "bathview_level.png"),
     entry<feeding::Player>("feeding", 2, "EatingScene", "Level_Screen_Button.png"),
     entry<care_test::CarePlayer>("care", 3, "Care_view", "LEVEL.png"),
+    entry<house_test::Player>("house", 4, "house_making", "LEVEL.png"),
     entry<firstaid_test::Player>("firstaid", 5, "first_aid_kit_view", "bathview_level_FV.png"),
     entry<dressup_test::Player>("dressup", 6, "dressup", "LEVEL.png"),
+    entry<colour_test::Player>("colour", 7, "color_view", "LEVEL.png", "ColorLevelScreenScroll"),
+    entry<garden_test::GardenPlayer>("garden", 8, "RudadAdaroDazivoView", "Level_Screen_Button.png"),
     entry<bedtime_test::Player>("bedtime", 9, "Sleeping_View", "Level_Screen_Button.png"),
 };
 

@@ -73,7 +73,8 @@ constexpr std::string_view kShellScreens[] = {
 // A shell screen or an activity of the list, or none yet (the launch).
 bool ours(std::string_view scene) {
   if (scene.empty() || std::ranges::find(kShellScreens, scene) != std::end(kShellScreens)) return true;
-  return std::ranges::any_of(activities(), [&](const Activity& a) { return a.scene == scene; });
+  return std::ranges::any_of(
+      activities(), [&](const Activity& a) { return a.scene == scene || (!a.entry.empty() && a.entry == scene); });
 }
 
 bool showing(const sv::Node* n) {

@@ -33,8 +33,13 @@ struct Activity {
   // The top bar's level button, which pushes the exit popup (the play-area button is the same everywhere).
   std::string_view levelButton;
   std::unique_ptr<OrdinaryPlayer> (*player)(Game&);
+  // The class of a screen of its own that the level opens before its scene (colouring's page list), if any.
+  std::string_view entry{};
 
-  bool running(const Game& game) const { return game.sceneClass() == scene; }
+  bool running(const Game& game) const {
+    const std::string on = game.sceneClass();
+    return on == scene || (!entry.empty() && on == entry);
+  }
 };
 
 // The activities that the random player plays, and one of them by name (null when there is none).

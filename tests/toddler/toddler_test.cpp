@@ -37,6 +37,20 @@ std::vector<std::string> all() {
 INSTANTIATE_TEST_SUITE_P(Activities, RandomPlayer, testing::ValuesIn(all()),
                          [](const auto& info) { return info.param; });
 
+// The random player's progress moves are the ordinary player's steps. Alone, these players' steps play their
+// activity through, the page list and the next button included.
+TEST(OrdinarySteps, AloneReachTheNextLevel) {
+  for (const std::string_view name : {"house", "colour", "garden"}) {
+    const support::Activity& activity = *support::activityNamed(name);
+    support::Game game;
+    game.open(std::to_string(activity.level));
+    const auto player = activity.player(game);
+    for (int steps = 0; steps < 2000 && activity.running(game); ++steps) player->step();
+    EXPECT_EQ(game.sceneClass(), "Loading_AD") << activity.name << " at " << game.time() << " s";
+    EXPECT_TRUE(game.errors().empty()) << activity.name << ": " << game.errors().front();
+  }
+}
+
 // What a failing run leaves must repeat it: the same seed and script give the very same game, line for line.
 TEST(RandomRun, ItsScriptRepeatsTheGameExactly) {
   for (const support::Activity& activity : support::activities()) {

@@ -78,7 +78,6 @@ TEST_F(ButtonTest, UnreachableButtonsLetTheTouchThrough) {
       {"hidden parent", [](Node& holder, Button&) { holder.hide(); }},
       {"at scale 0", [](Node&, Button& b) { b.setScale(0); }},
       {"parent at scale 0 in y", [](Node& holder, Button&) { holder.setScaleY(0); }},
-      {"disabled", [](Node&, Button& b) { b.setEnabled(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

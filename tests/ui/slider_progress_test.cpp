@@ -116,7 +116,8 @@ TEST_F(ProgressTimerActions, ProgressToReadsItsStartWhenItBegins) {
   frames(30);
   EXPECT_EQ(bar->percentage(), 60);
 
-  bar->run(sequence(progressFromTo(0.5f, 100, 0), call([&] { EXPECT_EQ(bar->percentage(), 0); })));
+  bar->setPercentage(100);
+  bar->run(sequence(progressTo(0.5f, 0), call([&] { EXPECT_EQ(bar->percentage(), 0); })));
   frames(1);
   EXPECT_NEAR(bar->percentage(), 100 - 100.f / 30, 1e-3);
   frames(29);

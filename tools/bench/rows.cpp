@@ -6,15 +6,15 @@
 #include "app/level_tiles.h"
 #include "app/screens/exit_popup.h"
 #include "platform/scene/sprite.h"
-#include "tests/colour/player.h"
-#include "tests/garden/garden_player.h"
-#include "tests/house/player.h"
 #include "tests/support/bath_player.h"
 #include "tests/support/bedtime_player.h"
 #include "tests/support/care_player.h"
+#include "tests/support/colour_player.h"
 #include "tests/support/dressup_player.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/firstaid_player.h"
+#include "tests/support/garden_player.h"
+#include "tests/support/house_player.h"
 #include "tools/bench/bench.h"
 
 namespace bench {
@@ -288,7 +288,7 @@ const std::vector<Row>& rows() {
       activity("8 RudadAdaroDazivoView", 8, "RudadAdaroDazivoView",
                [](Game& g) {
                  garden_test::GardenPlayer player(g);
-                 player.finish();
+                 player.playToNext();
                  g.wait(3);
                }),
       activity("9 Sleeping_View", 9, "Sleeping_View", [](Game& g) { bedtime_test::Player(g).finish(); }),

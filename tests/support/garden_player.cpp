@@ -1,4 +1,4 @@
-#include "tests/garden/garden_player.h"
+#include "tests/support/garden_player.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +93,25 @@ bool GardenPlayer::letGoShort(const sv::Node* thing, sv::Vec2 toward) {
   return true;
 }
 
+bool GardenPlayer::nextArrived() const {
+  const sv::ActivityFrame& frame = scene()->frame();
+  return frame.nextButton()->position() == frame.nextArrival();
+}
+
+bool GardenPlayer::playToNext() {
+  return playUntil([this] { return nextArrived(); });
+}
+
 bool GardenPlayer::finish() {
-  return playUntil([this] {
-    const sv::ActivityFrame& frame = scene()->frame();
-    return frame.nextButton()->position() == frame.nextArrival();
-  });
+  if (!playToNext()) return false;
+  pressNext();
+  game_.wait(0.1f);
+  return game_.sceneClass() == "Loading_AD";
+}
+
+void GardenPlayer::step() {
+  if (nextArrived()) return pressNext();
+  if (!playOneStep()) game_.wait(kFrame);
 }
 
 bool GardenPlayer::playUntil(const std::function<bool()>& reached) {

@@ -1,4 +1,4 @@
-#include "tests/colour/player.h"
+#include "tests/support/colour_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +23,22 @@ bool Player::waitFor(const std::string& sceneClass, float seconds) {
   return game_.sceneClass() == sceneClass;
 }
 
+bool Player::dragToward(int page) {
+  const ColorLevelScreenScroll* s = scroll();
+  const float y = support::Game::centre(s->pages.pageButtons[page]).y;
+  if (y >= kLowestTap && y <= kHighestTap && !s->pageList->isMoving()) return false;
+  const float target = (kLowestTap + kHighestTap) / 2;
+  const float dy = std::clamp(target - y, -kLongestDrag, kLongestDrag);
+  // Slowly, so that the list hardly coasts on; then the list settles.
+  game_.drag({kListX, kDragFrom - dy / 2}, {kListX, kDragFrom + dy / 2}, std::abs(dy) / kDragSpeed + 0.2f);
+  game_.wait(1.5f);
+  return true;
+}
+
 bool Player::bringIntoView(int page) {
   for (int attempt = 0; attempt < 30; ++attempt) {
-    ColorLevelScreenScroll* s = scroll();
-    if (!s) return false;
-    const float y = support::Game::centre(s->pages.pageButtons[page]).y;
-    if (y >= kLowestTap && y <= kHighestTap && !s->pageList->isMoving()) return true;
-    const float target = (kLowestTap + kHighestTap) / 2;
-    const float dy = std::clamp(target - y, -kLongestDrag, kLongestDrag);
-    // Slowly, so that the list hardly coasts on; then the list settles.
-    game_.drag({kListX, kDragFrom - dy / 2}, {kListX, kDragFrom + dy / 2}, std::abs(dy) / kDragSpeed + 0.2f);
-    game_.wait(1.5f);
+    if (!scroll()) return false;
+    if (!dragToward(page)) return true;
   }
   return false;
 }
@@ -87,6 +92,67 @@ bool Player::paintAndMoveOn() {
   stroke(650);
   game_.tap(support::Game::centre(canvas()->frame.nextButton()));
   return waitFor("Loading_AD", 1);
+}
+
+bool Player::toCanvas(int page) {
+  if (ColorLevelScreenScroll* s = scroll(); s && s->pages.popup.isOpen()) {
+    game_.wait(1.1f);  // past the popup's tap guard
+    game_.tap(support::Game::centre(s->pages.popup.closeButton()));
+    game_.wait(1.1f);
+  }
+  return openPage(page);
+}
+
+bool Player::finish() {
+  if (scroll() && !toCanvas()) return false;
+  if (!canvas()) return false;
+  for (int i = 0; i < 20 && canvas()->touchLock != 0; ++i) game_.wait(0.1f);
+  tapTool(canvas()->colourThumbs[5]);
+  stroke(720);
+  game_.tap(support::Game::centre(canvas()->frame.nextButton()));
+  return waitFor("Loading_AD", 1);
+}
+
+void Player::step() {
+  if (canvas()) return stepOnCanvas();
+  ColorLevelScreenScroll* s = scroll();
+  if (!s) return game_.wait(0.1f);
+  if (s->pages.popup.isOpen()) {
+    game_.tap(support::Game::centre(s->pages.popup.watchButton()));
+    game_.run("reward earned");
+    game_.wait(0.5f);
+    return;
+  }
+  if (dragToward(page_)) return;
+  game_.tap(support::Game::centre(s->pages.pageButtons[page_]));
+  game_.wait(0.5f);
+  if (canvas()) {
+    page_ = page_ % ColourPages::kPages + 1;
+    canvasMoves_ = 0;
+  }
+}
+
+void Player::stepOnCanvas() {
+  color_view& c = *canvas();
+  if (c.touchLock != 0) return game_.wait(0.1f);
+  const int move = canvasMoves_++;
+  switch (move % 10) {
+    case 0:
+      return tapTool(c.colourThumbs[1 + (move / 10) % color_view::kColours]);
+    case 2:
+      return tapTool(c.brushButtons[1 + (move / 10) % color_view::kBrushes]);
+    case 4:
+      return tapTool(c.eraserButton);
+    case 6:
+      tapTool(c.replayButton);
+      return game_.wait(0.5f);
+    case 7:
+      return tapTool(c.colourThumbs[12 - (move / 10) % color_view::kColours]);
+    case 9:
+      return game_.tap(support::Game::centre(c.frame.nextButton()));
+    default:
+      return stroke(float(600 + 40 * (move % 5)));
+  }
 }
 
 }  // namespace colour_test

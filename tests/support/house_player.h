@@ -25,9 +25,11 @@ class Player {
   explicit Player(support::Game& game) : Player(game, Style{}) {}
   Player(support::Game& game, Style style) : game_(game), style_(style), random_(style.jigsawSeed) {}
 
-  // Plays on until the next button has been tapped and the scene has gone; false when that takes more than the
-  // given game time.
+  // Plays on until the next button has been tapped and the ad-loading screen runs; false when that takes more than
+  // the given game time.
   bool finish(double seconds = 600);
+  // One touch or drag of progress from wherever the scene stands, or a short wait while it has none to offer.
+  void step();
   // Plays on until `reached` holds, before it plays each step.
   bool playUntil(const std::function<bool()>& reached, double seconds = 600);
 
@@ -41,7 +43,8 @@ class Player {
   house_making* scene() const { return game_.layer<house_making>(); }
 
  private:
-  bool step();
+  // The move that the scene offers now; false when it offers none.
+  bool act();
   bool stepCarpentry(house_making& s);
   bool stepPaint(house_making& s);
   bool stepBoard(house_making& s);

@@ -1,4 +1,4 @@
-#include "tests/house/player.h"
+#include "tests/support/house_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,19 +29,23 @@ Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 bool Player::finish(double seconds) {
-  return playUntil([this] { return scene() == nullptr; }, seconds);
+  return playUntil([this] { return scene() == nullptr; }, seconds) && game_.sceneClass() == "Loading_AD";
+}
+
+void Player::step() {
+  if (!act()) game_.wait(0.1f);
 }
 
 bool Player::playUntil(const std::function<bool()>& reached, double seconds) {
   const double end = game_.time() + seconds;
   while (!reached()) {
     if (game_.time() > end || !scene()) return false;
-    if (!step()) game_.wait(0.1f);
+    step();
   }
   return true;
 }
 
-bool Player::step() {
+bool Player::act() {
   S& s = *scene();
   // The top bar answers whatever the lock.
   sv::Sprite* next = s.frame.nextButton();

@@ -23,6 +23,13 @@ class Player {
   bool openPage(int page);
   // On the canvas: a colour, a stroke, each brush, the eraser, a stroke let go early, replay, and next.
   bool paintAndMoveOn();
+  // From the page scroll, with its popup open or not, to the canvas of a page.
+  bool toCanvas(int page = 8);
+  // From the page scroll or the canvas to the ad-loading screen: a page opened, a stroke, and next.
+  bool finish();
+  // One move from wherever the book stands: on the page scroll a drag toward the page wanted, its tap or the
+  // popup's video; on the canvas a tool, a stroke, replay, or after a few of them next; a short wait between.
+  void step();
 
   // Taps a canvas tool, waiting first for its wobble to end.
   void tapTool(const sv::Node* tool);
@@ -33,8 +40,14 @@ class Player {
   ColorLevelScreenScroll* scroll() const { return game_.layer<ColorLevelScreenScroll>(); }
   color_view* canvas() const { return game_.layer<color_view>(); }
   bool waitFor(const std::string& sceneClass, float seconds);
+  // One drag of the list toward the page's button; false once the button is in view and the list still.
+  bool dragToward(int page);
+  void stepOnCanvas();
 
   support::Game& game_;
+  // The page that step() opens next, and its moves on the canvas so far.
+  int page_ = 8;
+  int canvasMoves_ = 0;
 };
 
 }  // namespace colour_test

@@ -20,10 +20,14 @@ class GardenPlayer {
   int dragsPastTheHint = 0;
 
   // Plays until the next button has arrived; false (with a test failure) when the scene gets stuck.
-  bool finish();
+  bool playToNext();
   // Plays until the condition holds with the touch free.
   bool playUntil(const std::function<bool()>& reached);
   void pressNext();
+  // Both: true once the ad-loading screen runs.
+  bool finish();
+  // One move from wherever the scene stands: the step it waits for, the arrived next button, or a frame's wait.
+  void step();
 
   sv::RudadAdaroDazivoView* scene() const { return game_.layer<sv::RudadAdaroDazivoView>(); }
 
@@ -42,6 +46,7 @@ class GardenPlayer {
   bool settle(const sv::Node* thing);
   bool letGoShort(const sv::Node* thing, sv::Vec2 toward);
   bool atRest(const sv::Node* node, sv::Vec2 place) const;
+  bool nextArrived() const;
 
   support::Game& game_;
   std::vector<int> letGo_;
