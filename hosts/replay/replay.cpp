@@ -77,6 +77,7 @@ Host::Host(Options options, std::ostream& out) : options_(std::move(options)), o
 }
 
 Host::~Host() {
+  floorPicture_.reset();
   sv::director().reset();
   sv::director().setDevice(nullptr);
   gl_.reset();

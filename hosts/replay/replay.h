@@ -15,7 +15,8 @@ class ScriptedBridge;
 }
 namespace sv::render {
 class GlContext;
-}
+class Texture;
+}  // namespace sv::render
 
 namespace replay {
 
@@ -92,6 +93,8 @@ class Host {
   std::ostream& out_;
   sv::java::ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<sv::render::GlContext> gl_;
+  // The floor's picture, made at its first measure and kept, so that measuring often holds no more memory.
+  std::shared_ptr<sv::render::Texture> floorPicture_;
   bool launched_ = false;
   bool background_ = false;
   int timedEvery_ = 0;
