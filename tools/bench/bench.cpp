@@ -135,6 +135,8 @@ int runRow(const bench::Row& row, const std::string& scriptFile) {
       game.echo([&](const std::string& line) { script << line << "\t# " << game.time() << '\n'; });
     }
     bench::Probe probe(game);
+    // The floor is measured straight on the device, so the game has not launched yet: this is a bare GL window,
+    // and the launch below times the whole start-up.
     probe.floor();
     out["bare_mb"] = bench::Probe::residentMb();
     // Launch: the game's start-up to its first frame drawn.
