@@ -46,7 +46,7 @@ Coverage::Coverage(const Image& image) : box_(coveredPixels(image)) {
     for (int x = box_.left; x < box_.right; ++x) {
       std::uint32_t rgba = 0;
       std::memcpy(&rgba, row + static_cast<std::size_t>(x) * 4, 4);
-      if (rgba != 0) cells_[static_cast<std::size_t>(y / kCell * columns_ + x / kCell)] = true;
+      if (rgba != 0) cells_[cellIndex(x / kCell, y / kCell)] = true;
     }
   }
 }
@@ -65,7 +65,7 @@ PixelBox Coverage::within(PixelBox area) const {
   PixelBox cells{columns_, rows_, 0, 0};
   for (int row = clipped.top / kCell; row <= (clipped.bottom - 1) / kCell; ++row) {
     for (int column = clipped.left / kCell; column <= (clipped.right - 1) / kCell; ++column) {
-      if (!cells_[static_cast<std::size_t>(row * columns_ + column)]) continue;
+      if (!cells_[cellIndex(column, row)]) continue;
       cells.left = std::min(cells.left, column), cells.right = std::max(cells.right, column + 1);
       cells.top = std::min(cells.top, row), cells.bottom = std::max(cells.bottom, row + 1);
     }
@@ -111,7 +111,7 @@ bool trimToBox(const Texture& texture, const PixelBox& box, Vertex (&quad)[4]) {
 float areaWithin(std::span<const Vertex> corners, Size surface) {
   // Each edge of the surface in turn cuts away what lies beyond it.
   std::vector<Vec2> poly, cut;
-  for (const Vertex& v : corners) poly.push_back({v.x, v.y});
+  for (const Vertex& v : corners) poly.emplace_back(Vec2{v.x, v.y});
   const auto clip = [&](auto inside, auto cross) {
     cut.clear();
     for (std::size_t i = 0; i < poly.size(); ++i) {

@@ -57,6 +57,10 @@ class Coverage {
   PixelBox within(PixelBox area) const;
 
  private:
+  std::size_t cellIndex(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
+
   PixelBox box_;
   int columns_ = 0, rows_ = 0;
   std::vector<bool> cells_;  // by rows from the top; empty when every cell counts as covered

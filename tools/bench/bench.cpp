@@ -58,8 +58,8 @@ void Probe::timeEvery(int every) {
 }
 
 double Probe::floorNow(int runs) {
-  std::vector<double> each;
-  for (int k = 0; k < runs; ++k) each.push_back(game_.host().floor(12).meanMs);
+  std::vector<double> each(static_cast<std::size_t>(runs));
+  for (double& ms : each) ms = game_.host().floor(12).meanMs;
   return median(each);
 }
 
