@@ -54,7 +54,9 @@ void close() {
   engine().mixer.close();
 }
 
-void preload(const std::string& file) { engine().mixer.load(file); }
+void preload(const std::string& file) { engine().mixer.preload(file); }
+
+std::size_t decodedBytes() { return engine().mixer.decodedBytes(); }
 
 SoundId play(const std::string& file, bool loop, float volume) {
   Engine& e = engine();
@@ -130,6 +132,7 @@ bool isPlaying(SoundId id) { return engine().find(id) != nullptr; }
 
 void update(double seconds) {
   Engine& e = engine();
+  e.mixer.dropSilentTunes();
   for (auto it = e.sounds.begin(); it != e.sounds.end();) {
     Sound& sound = it->second;
     if (!sound.loop && !sound.paused()) sound.remaining -= seconds;

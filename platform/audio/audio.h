@@ -2,6 +2,7 @@
 // Its bookkeeping runs on game time, so that without a sound device ids, looping and endings stay the same.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace sv::audio {
@@ -12,6 +13,7 @@ using SoundId = int;  // from 1, never reused; 0 is no sound
 void open();
 void close();
 
+// Decodes a sound ahead of its first play; a tune (a long file) is decoded only when it plays.
 void preload(const std::string& file);
 SoundId play(const std::string& file, bool loop = false, float volume = 1.0f);
 void stop(SoundId id);
@@ -25,6 +27,9 @@ void stopAll();
 bool isLooping(SoundId id);
 // True until the sound ends or is stopped, paused or not.
 bool isPlaying(SoundId id);
+
+// The memory that decoded sounds hold: tunes only while they play.
+std::size_t decodedBytes();
 
 // Advances game time: sounds that play once end when their length has passed.
 void update(double seconds);

@@ -20,6 +20,8 @@ constexpr int kEffectVoices = 8;
 constexpr int kStopFadeMs = 15;
 constexpr int kEffectGroup = 1;
 constexpr int kFirstSoundVoices = 16;
+// A sound file this large is a tune of a dozen seconds or more: over 2 MB once decoded.
+constexpr std::size_t kTuneBytes = 256 * 1024;
 
 double secondsOf(const Mix_Chunk& chunk) {
   int frequency = 0;
@@ -86,22 +88,63 @@ void Mixer::close() {
 
 const Decoded& Mixer::load(const std::string& file) {
   open();
-  if (auto found = decoded_.find(file); found != decoded_.end()) return found->second;
-  Decoded& sound = decoded_[file];
+  auto found = decoded_.find(file);
+  if (found != decoded_.end() && (found->second.chunk || !found->second.tune)) return found->second;
+  Decoded& sound = found != decoded_.end() ? found->second : decoded_[file];
   if (state_ == State::kNoOutput) return sound;
   const auto data = assets::read(file);
   if (!data) {
     trace::error("missing sound " + file);
     return sound;
   }
+  sound.tune = data->size() > kTuneBytes;
+  decode(file, sound, *data);
+  return sound;
+}
+
+void Mixer::preload(const std::string& file) {
+  open();
+  if (decoded_.contains(file) || state_ == State::kNoOutput) return;
+  const auto data = assets::read(file);
+  if (!data) {
+    load(file);  // reports it
+    return;
+  }
+  Decoded& sound = decoded_[file];
+  sound.tune = data->size() > kTuneBytes;
+  if (!sound.tune) decode(file, sound, *data);
+}
+
+void Mixer::decode(const std::string& file, Decoded& sound, const std::vector<std::uint8_t>& data) {
   // The bytes are copied into the chunk, so the buffer may go when the call returns.
-  sound.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(data->data(), int(data->size())), 1));
+  sound.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), int(data.size())), 1));
   if (!sound.chunk) {
     trace::error("damaged sound " + file + ": " + Mix_GetError());
-    return sound;
+    // Decoding it again would fail again, and report it again.
+    sound.tune = false;
+    return;
   }
   sound.seconds = secondsOf(*sound.chunk);
-  return sound;
+}
+
+bool Mixer::heard(const Mix_Chunk* chunk) const {
+  const int voices = kEffectVoices + int(held_.size());
+  for (int voice = 0; voice < voices; ++voice) {
+    if (Mix_GetChunk(voice) == chunk && Mix_Playing(voice)) return true;
+  }
+  return false;
+}
+
+void Mixer::dropSilentTunes() {
+  for (auto& [file, sound] : decoded_) {
+    if (sound.tune && sound.chunk && !heard(sound.chunk.get())) sound.chunk.reset();
+  }
+}
+
+std::size_t Mixer::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [file, sound] : decoded_) bytes += sound.chunk ? sound.chunk->alen : 0;
+  return bytes;
 }
 
 bool Mixer::valid(Voice voice) const { return voice >= kEffectVoices && voice - kEffectVoices < int(held_.size()); }

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 
@@ -110,6 +111,38 @@ TEST_F(Audio, ASoundThatPlaysOnceEndsWhenItsLengthOfGameTimeHasPassed) {
   EXPECT_TRUE(audio::isPlaying(paused));
   advance(1);
   EXPECT_FALSE(audio::isPlaying(paused));
+}
+
+// A long file takes megabytes once decoded: it is decoded when it plays and let go once no voice plays it, and
+// comes back whole.
+TEST_F(Audio, ATuneIsDecodedOnlyWhileAVoicePlaysIt) {
+  audio::preload("half.wav");
+  const std::size_t effects = audio::decodedBytes();
+  EXPECT_GT(effects, 0u) << "a short sound is decoded ahead";
+  audio::preload("tune.wav");
+  EXPECT_EQ(audio::decodedBytes(), effects) << "a tune waits for its first play";
+
+  const audio::SoundId loop = audio::play("tune.wav", true);
+  const std::size_t playing = audio::decodedBytes();
+  EXPECT_GT(playing, effects);
+  audio::pause(loop);
+  advance(60);
+  EXPECT_EQ(audio::decodedBytes(), playing) << "a paused tune is kept";
+  audio::resume(loop);
+  audio::stop(loop);
+  advance(1);
+  EXPECT_EQ(audio::decodedBytes(), playing) << "kept until its fade-out is over";
+  for (int ms = 0; ms < 2000 && audio::decodedBytes() > effects; ms += 10) {
+    SDL_Delay(10);
+    advance(1);
+  }
+  EXPECT_EQ(audio::decodedBytes(), effects);
+
+  const audio::SoundId once = audio::play("tune.wav");
+  advance(119);
+  EXPECT_TRUE(audio::isPlaying(once));
+  advance(1);
+  EXPECT_FALSE(audio::isPlaying(once));
 }
 
 TEST_F(Audio, ALoopLoopsWhilePlayingOrPausedUntilStopped) {
