@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,11 +120,22 @@ constexpr std::size_t kMaxBatchVertices = 65536;
 class GlDevice;
 using DeviceLink = std::weak_ptr<GlDevice*>;
 
+// Where a picture's texture coordinates fall in what was uploaded of it: only the part that is not transparent
+// all round, with a pixel of its margin, is kept, since the clamp at the edge repeats that margin as the rest.
+struct UvWindow {
+  float scaleU = 1, scaleV = 1, offsetU = 0, offsetV = 0;
+
+  static UvWindow of(PixelBox kept, int width, int height) {
+    const float w = float(kept.right - kept.left), h = float(kept.bottom - kept.top);
+    return {float(width) / w, float(height) / h, -float(kept.left) / w, -float(kept.top) / h};
+  }
+};
+
 // What a texture of this device draws with; a target is also a framebuffer with a stencil of its own.
 class GlImage {
  public:
-  GlImage(DeviceLink device, TextureName texture, bool upsideDown)
-      : device_(std::move(device)), texture_(std::move(texture)), upsideDown_(upsideDown) {}
+  GlImage(DeviceLink device, TextureName texture, bool upsideDown, UvWindow window = {})
+      : device_(std::move(device)), texture_(std::move(texture)), upsideDown_(upsideDown), window_(window) {}
   virtual ~GlImage();
   GlImage(const GlImage&) = delete;
   GlImage& operator=(const GlImage&) = delete;
@@ -131,6 +143,7 @@ class GlImage {
   GLuint texture() const { return texture_.get(); }
   // Framebuffers keep their first row at the bottom, so their pictures are sampled flipped.
   bool upsideDown() const { return upsideDown_; }
+  const UvWindow& window() const { return window_; }
 
   FramebufferName framebuffer;
   RenderbufferName stencil;
@@ -139,12 +152,13 @@ class GlImage {
   DeviceLink device_;
   TextureName texture_;
   bool upsideDown_;
+  UvWindow window_;
 };
 
 class GlTexture : public Texture, public GlImage {
  public:
-  GlTexture(int w, int h, Coverage coverage, DeviceLink device, TextureName texture)
-      : Texture(w, h, std::move(coverage)), GlImage(std::move(device), std::move(texture), false) {}
+  GlTexture(int w, int h, Coverage coverage, DeviceLink device, TextureName texture, UvWindow window)
+      : Texture(w, h, std::move(coverage)), GlImage(std::move(device), std::move(texture), false, window) {}
 };
 
 class GlTarget : public Target, public GlImage {
@@ -220,6 +234,18 @@ std::optional<LinkedProgram> link(const ProgramSource& source, std::string& erro
   return linked;
 }
 
+// The rows of a box of a picture, for uploading that part alone.
+std::vector<std::uint8_t> keptPixels(const Image& image, const PixelBox& box) {
+  const auto rowBytes = static_cast<std::size_t>(box.right - box.left) * 4;
+  std::vector<std::uint8_t> kept(rowBytes * static_cast<std::size_t>(box.bottom - box.top));
+  for (int y = box.top; y < box.bottom; ++y) {
+    const std::size_t from =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(box.left)) * 4;
+    std::memcpy(kept.data() + static_cast<std::size_t>(y - box.top) * rowBytes, image.pixels.data() + from, rowBytes);
+  }
+  return kept;
+}
+
 TextureName createTexture(int width, int height, const void* pixels) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -265,12 +291,22 @@ class GlDevice : public Device {
     }
     const bool usable = fits && image.width > 0 && image.height > 0 &&
                         image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 4;
-    constexpr std::uint32_t kTransparent = 0;
+    Coverage coverage = usable ? Coverage(image) : Coverage{};
+    // A picture left transparent, or wholly transparent, covers nothing.
+    if (coverage.box().empty()) {
+      constexpr std::uint32_t kTransparent = 0;
+      return std::make_shared<GlTexture>(image.width, image.height, std::move(coverage), self_,
+                                         createTexture(1, 1, &kTransparent), UvWindow{});
+    }
+    const PixelBox& c = coverage.box();
+    const PixelBox kept{std::max(c.left - 1, 0), std::max(c.top - 1, 0), std::min(c.right + 1, image.width),
+                        std::min(c.bottom + 1, image.height)};
+    const UvWindow window = UvWindow::of(kept, image.width, image.height);
     TextureName name =
-        usable ? createTexture(image.width, image.height, image.pixels.data()) : createTexture(1, 1, &kTransparent);
-    // A picture left transparent covers nothing.
-    return std::make_shared<GlTexture>(image.width, image.height, usable ? Coverage(image) : Coverage{}, self_,
-                                       std::move(name));
+        kept == PixelBox{0, 0, image.width, image.height}
+            ? createTexture(image.width, image.height, image.pixels.data())
+            : createTexture(kept.right - kept.left, kept.bottom - kept.top, keptPixels(image, kept).data());
+    return std::make_shared<GlTexture>(image.width, image.height, std::move(coverage), self_, std::move(name), window);
   }
 
   std::shared_ptr<Target> makeTarget(int width, int height) override {
@@ -370,7 +406,7 @@ class GlDevice : public Device {
     }
     const BatchKey key{image ? image->texture() : white_.get(), blend, program,
                        program == Program::kHue ? shading.hue : 0};
-    appendQuad(key, quad, image && image->upsideDown());
+    appendQuad(key, quad, image && image->upsideDown(), image ? image->window() : UvWindow{});
   }
 
   void drawTriangles(std::span<const Vertex> vertices, Blend blend) override {
@@ -507,13 +543,15 @@ class GlDevice : public Device {
     filled_ += areaWithin(polygon, surface.points) * pixelsPerPoint;
   }
 
-  void appendQuad(const BatchKey& key, const Vertex (&quad)[4], bool flipV) {
+  void appendQuad(const BatchKey& key, const Vertex (&quad)[4], bool flipV, const UvWindow& window = {}) {
     const Vertex around[4] = {quad[0], quad[1], quad[3], quad[2]};
     countFill(around);
     reserve(key, 4);
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     for (Vertex v : quad) {
       if (flipV) v.v = 1 - v.v;
+      v.u = v.u * window.scaleU + window.offsetU;
+      v.v = v.v * window.scaleV + window.offsetV;
       vertices_.push_back(v);
     }
     // Top-left, bottom-left, top-right, then top-right, bottom-left, bottom-right.

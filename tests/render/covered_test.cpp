@@ -112,6 +112,51 @@ TEST(TrimToCovered, DrawsTheSamePixelsAsTheWholeQuad) {
   EXPECT_FALSE(trimToCovered(*texture, q));
 }
 
+// The device keeps only the covered part of a picture and a pixel of margin: drawn one to one it gives back the
+// picture itself, and magnified its edge fades into that margin instead of smearing outwards.
+TEST(GlTexture, KeepsItsCoveredPartInPlace) {
+  auto opened = GlContext::openOffscreen({kSide, kSide});
+  ASSERT_TRUE(opened.context) << opened.error;
+  auto device = makeGlDevice();
+  ASSERT_TRUE(device);
+  const Image image = patchy();
+  const auto texture = device->makeTexture(image);
+  ASSERT_EQ(texture->width(), 20);
+  const auto draw = [&](float scale) {
+    device->beginFrame({kSide, kSide}, kSide, kSide);
+    device->clearTarget({0, 0, 0, 0});
+    Vertex q[4];
+    place({0, scale, scale, false, false, 0, 0, 1, 1}, q);
+    device->drawQuad(texture.get(), q, Blend::kNormal, {});
+    device->endFrame();
+    return device->readPixels(0, 0, kSide, kSide);
+  };
+  const auto pixel = [](const Image& from, int x, int y) {
+    const std::uint8_t* p = &from.pixels[std::size_t(y * from.width + x) * 4];
+    return std::vector<int>(p, p + 4);
+  };
+
+  // One to one, the picture's top-left pixel lands at (14, 29) of the rows read from the bottom.
+  const Image same = draw(1);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 20; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const std::vector<int> want = pixel(image, x, y), got = pixel(same, 14 + x, 29 - y);
+      for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 1);
+    }
+
+  // Twice the size, the patch spans (5, 3) to (13, 9) doubled from (4, 12): filtering reaches one pixel past it.
+  const Image doubled = draw(2);
+  int outside = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int fromTop = kSide - 1 - y;
+      const bool near = x >= 4 + 10 - 1 && x < 4 + 26 + 1 && fromTop >= 12 + 6 - 1 && fromTop < 12 + 18 + 1;
+      if (!near && pixel(doubled, x, y)[3] != 0) ++outside;
+    }
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(AreaWithin, CountsOnlyWhatFallsInsideTheSurface) {
   const auto v = [](float x, float y) { return Vertex{x, y, 0, 0, 0}; };
   struct Case {
