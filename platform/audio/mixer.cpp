@@ -21,7 +21,7 @@ constexpr int kStopFadeMs = 15;
 constexpr int kEffectGroup = 1;
 constexpr int kFirstSoundVoices = 16;
 // A sound file this large is a tune of a dozen seconds or more: over 2 MB once decoded.
-constexpr std::size_t kTuneBytes = 256 * 1024;
+constexpr std::size_t kTuneBytes = std::size_t{256} * 1024;
 
 double secondsOf(const Mix_Chunk& chunk) {
   int frequency = 0;

@@ -126,7 +126,7 @@ struct UvWindow {
   float scaleU = 1, scaleV = 1, offsetU = 0, offsetV = 0;
 
   static UvWindow of(PixelBox kept, int width, int height) {
-    const float w = float(kept.right - kept.left), h = float(kept.bottom - kept.top);
+    const auto w = float(kept.right - kept.left), h = float(kept.bottom - kept.top);
     return {float(width) / w, float(height) / h, -float(kept.left) / w, -float(kept.top) / h};
   }
 };
