@@ -27,6 +27,7 @@ void house_making::openPaint() {
   hintAt(kPaintHint.from, kPaintHint.to, 4.5f);
   slide(paintBucket, 3.5f, 1, kBucketHome, "panel_come.mp3");
   slide(brush, 3.5f, 1, kBrushHome);
+  paintClip->show();
   paintState = PaintState::kBucketWaiting;
 }
 

@@ -134,6 +134,8 @@ void house_making::buildPaint() {
   // The dots are opaque; the threshold leaves out nothing but the mask's untouched, transparent pixels.
   clip->setAlphaThreshold(0.5f);
   paintClip = addChild(std::move(clip));
+  // Until the bucket comes the mask is untouched and shows nothing, though marking it would fill the screen.
+  paintClip->hide();
   auto reveal = Sprite::create("gray_house.png");
   reveal->setPosition(kHousePlace);
   paintReveal = paintClip->addChild(std::move(reveal));

@@ -77,6 +77,7 @@ Host::Host(Options options, std::ostream& out) : options_(std::move(options)), o
 }
 
 Host::~Host() {
+  floorPicture_.reset();
   sv::director().reset();
   sv::director().setDevice(nullptr);
   gl_.reset();
@@ -133,7 +134,8 @@ void Host::frames(int n, bool draw) {
     d.device().readPixels(0, 0, 1, 1);  // waits for the frame to finish
     const auto drawn = Clock::now();
     observer_({std::chrono::duration<double, std::milli>(updated - start).count(),
-               std::chrono::duration<double, std::milli>(drawn - updated).count(), d.device().drawCalls()});
+               std::chrono::duration<double, std::milli>(drawn - updated).count(), d.device().drawCalls(),
+               d.device().filledScreens()});
   }
 }
 
@@ -259,7 +261,11 @@ bool Host::command(const std::string& line, std::string& error) {
       if (error.empty()) error = "floor takes a count of at least 1";
       return false;
     }
-    measureFloor(static_cast<int>(n));
+    const Floor f = floor(static_cast<int>(n));
+    std::ostringstream mean, most;
+    mean << std::fixed << std::setprecision(3) << f.meanMs;
+    most << std::fixed << std::setprecision(3) << f.worstMs;
+    sv::trace::emit("floor", {mean.str(), most.str()});
   } else {
     error = "unknown command '" + verb + "'";
     return false;

@@ -15,7 +15,8 @@ class ScriptedBridge;
 }
 namespace sv::render {
 class GlContext;
-}
+class Texture;
+}  // namespace sv::render
 
 namespace replay {
 
@@ -66,11 +67,18 @@ class Host {
   struct FrameCost {
     double updateMs = 0, drawMs = 0;
     int drawCalls = 0;
+    double filledScreens = 0;  // the pixels that the drawing filled, in screens
   };
   using FrameObserver = std::function<void(const FrameCost&)>;
   // From now on every `every`-th frame that time lets pass (waits, touches, opens) is drawn and timed, and the
   // observer hears its cost; the others run undrawn and unheard. 0 (or no GL context) stops it.
   void timeFrames(int every, FrameObserver observer);
+  // The yardstick that frame costs are read against, measured now over n frames: the mean and the worst, in
+  // milliseconds; zeros without a GL context. The scene is left as it was.
+  struct Floor {
+    double meanMs = 0, worstMs = 0;
+  };
+  Floor floor(int n);
 
  private:
   void launchOnce();
@@ -80,12 +88,13 @@ class Host {
   void listNodes();
   bool shot(const std::string& file, std::string& error);
   void measureFrames(int n);
-  void measureFloor(int n);
 
   Options options_;
   std::ostream& out_;
   sv::java::ScriptedBridge* bridge_ = nullptr;
   std::unique_ptr<sv::render::GlContext> gl_;
+  // The floor's picture, made at its first measure and kept, so that measuring often holds no more memory.
+  std::shared_ptr<sv::render::Texture> floorPicture_;
   bool launched_ = false;
   bool background_ = false;
   int timedEvery_ = 0;

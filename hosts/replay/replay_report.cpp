@@ -84,32 +84,32 @@ void Host::measureFrames(int n) {
   sv::trace::emit("frames", {milliseconds(costs.mean), milliseconds(costs.worst), std::to_string(calls)});
 }
 
-// The yardstick that frame costs are read against: one clear and one blended quad over the whole screen, textured
-// with a picture of the screen's size, each frame to its finish. The scene is left as it was.
-void Host::measureFloor(int n) {
-  if (!gl_) {
-    sv::trace::emit("floor", {"0.000", "0.000"});
-    return;
-  }
+// One clear and one blended quad over the whole screen, textured with a picture of the screen's size, each frame
+// to its finish.
+Host::Floor Host::floor(int n) {
+  if (!gl_) return {};
   auto& device = sv::director().device();
-  sv::render::Image picture{options_.width, options_.height, {}};
-  picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
-  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-    const auto shade = static_cast<std::uint8_t>((i / 4) % 251);
-    picture.pixels[i] = picture.pixels[i + 1] = picture.pixels[i + 2] = shade / 2, picture.pixels[i + 3] = 128;
+  if (!floorPicture_) {
+    sv::render::Image picture{options_.width, options_.height, {}};
+    picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+      const auto shade = static_cast<std::uint8_t>((i / 4) % 251);
+      picture.pixels[i] = picture.pixels[i + 1] = picture.pixels[i + 2] = shade / 2, picture.pixels[i + 3] = 128;
+    }
+    floorPicture_ = device.makeTexture(picture);
   }
-  const auto texture = device.makeTexture(picture);
+  const sv::render::Texture* texture = floorPicture_.get();
   const float w = sv::kDesignSize.width, h = sv::kDesignSize.height;
   constexpr std::uint32_t kWhite = 0xffffffff;
   const sv::render::Vertex quad[4] = {
       {0, h, 0, 0, kWhite}, {0, 0, 0, 1, kWhite}, {w, h, 1, 0, kWhite}, {w, 0, 1, 1, kWhite}};
   const Costs costs = timeEach(n, [&] {
     device.beginFrame(sv::kDesignSize, options_.width, options_.height);  // clears the screen
-    device.drawQuad(texture.get(), quad, sv::render::Blend::kNormal, {});
+    device.drawQuad(texture, quad, sv::render::Blend::kNormal, {});
     device.endFrame();
     device.readPixels(0, 0, 1, 1);
   });
-  sv::trace::emit("floor", {milliseconds(costs.mean), milliseconds(costs.worst)});
+  return {costs.mean, costs.worst};
 }
 
 }  // namespace replay

@@ -1,9 +1,11 @@
 // Pictures often carry wide transparent margins, and every pixel a quad spans costs drawing, seen or not.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/render/device.h"
 
@@ -33,8 +35,49 @@ PixelBox coveredPixels(const Image& image) {
   return box.empty() ? PixelBox{} : box;
 }
 
-bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
-  const PixelBox& box = texture.covered();
+Coverage::Coverage(const Image& image) : box_(coveredPixels(image)) {
+  const auto w = static_cast<std::size_t>(std::max(image.width, 0));
+  const auto h = static_cast<std::size_t>(std::max(image.height, 0));
+  if (image.pixels.size() != w * h * 4 || box_.empty()) return;
+  columns_ = (image.width + kCell - 1) / kCell, rows_ = (image.height + kCell - 1) / kCell;
+  cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false);
+  for (int y = box_.top; y < box_.bottom; ++y) {
+    const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+    for (int x = box_.left; x < box_.right; ++x) {
+      std::uint32_t rgba = 0;
+      std::memcpy(&rgba, row + static_cast<std::size_t>(x) * 4, 4);
+      if (rgba != 0) cells_[cellIndex(x / kCell, y / kCell)] = true;
+    }
+  }
+}
+
+Coverage Coverage::whole(int width, int height) {
+  Coverage c;
+  c.box_ = {0, 0, width, height};
+  return c;
+}
+
+PixelBox Coverage::within(PixelBox area) const {
+  const PixelBox clipped{std::max(area.left, box_.left), std::max(area.top, box_.top), std::min(area.right, box_.right),
+                         std::min(area.bottom, box_.bottom)};
+  if (clipped.empty()) return {};
+  if (cells_.empty()) return clipped;
+  PixelBox cells{columns_, rows_, 0, 0};
+  for (int row = clipped.top / kCell; row <= (clipped.bottom - 1) / kCell; ++row) {
+    for (int column = clipped.left / kCell; column <= (clipped.right - 1) / kCell; ++column) {
+      if (!cells_[cellIndex(column, row)]) continue;
+      cells.left = std::min(cells.left, column), cells.right = std::max(cells.right, column + 1);
+      cells.top = std::min(cells.top, row), cells.bottom = std::max(cells.bottom, row + 1);
+    }
+  }
+  if (cells.empty()) return {};
+  return {std::max(clipped.left, cells.left * kCell), std::max(clipped.top, cells.top * kCell),
+          std::min(clipped.right, cells.right * kCell), std::min(clipped.bottom, cells.bottom * kCell)};
+}
+
+bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) { return trimToBox(texture, texture.covered(), quad); }
+
+bool trimToBox(const Texture& texture, const PixelBox& box, Vertex (&quad)[4]) {
   if (box.empty()) return false;
   const auto tw = float(texture.width()), th = float(texture.height());
   if (tw <= 0 || th <= 0) return true;
@@ -63,6 +106,37 @@ bool trimToCovered(const Texture& texture, Vertex (&quad)[4]) {
   };
   quad[0] = at(s0, t0), quad[1] = at(s0, t1), quad[2] = at(s1, t0), quad[3] = at(s1, t1);
   return true;
+}
+
+float areaWithin(std::span<const Vertex> corners, Size surface) {
+  // Each edge of the surface in turn cuts away what lies beyond it.
+  std::vector<Vec2> poly, cut;
+  for (const Vertex& v : corners) poly.emplace_back(Vec2{v.x, v.y});
+  const auto clip = [&](auto inside, auto cross) {
+    cut.clear();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (inside(a)) cut.push_back(a);
+      if (inside(a) != inside(b)) cut.push_back(cross(a, b));
+    }
+    std::swap(poly, cut);
+  };
+  const auto atX = [](float x) {
+    return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto atY = [](float y) {
+    return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([](Vec2 p) { return p.x >= 0; }, atX(0));
+  clip([&](Vec2 p) { return p.x <= surface.width; }, atX(surface.width));
+  clip([](Vec2 p) { return p.y >= 0; }, atY(0));
+  clip([&](Vec2 p) { return p.y <= surface.height; }, atY(surface.height));
+  float twice = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
 }
 
 }  // namespace sv::render

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -41,21 +42,47 @@ struct PixelBox {
 };
 PixelBox coveredPixels(const Image& image);
 
+// Where an image is not transparent, in square cells of a few pixels: enough to narrow any part of it (an atlas
+// region, say) to a box that holds all of its covered pixels, cheaply and never too small.
+class Coverage {
+ public:
+  static constexpr int kCell = 4;  // pixels
+  Coverage() = default;
+  explicit Coverage(const Image& image);
+  // The whole of a picture of this size counts as covered.
+  static Coverage whole(int width, int height);
+
+  const PixelBox& box() const { return box_; }
+  // A box within `area` that holds every covered pixel of it; empty when it has none.
+  PixelBox within(PixelBox area) const;
+
+ private:
+  std::size_t cellIndex(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
+
+  PixelBox box_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<bool> cells_;  // by rows from the top; empty when every cell counts as covered
+};
+
 class Texture {
  public:
   virtual ~Texture() = default;
   int width() const { return width_; }
   int height() const { return height_; }
   // Beyond this box every pixel is transparent, so drawing there changes nothing.
-  const PixelBox& covered() const { return covered_; }
+  const PixelBox& covered() const { return coverage_.box(); }
+  // The same for a part of the picture, in whole pixels from the top-left.
+  PixelBox coveredWithin(PixelBox area) const { return coverage_.within(area); }
 
  protected:
-  Texture(int w, int h) : width_(w), height_(h), covered_{0, 0, w, h} {}
-  Texture(int w, int h, PixelBox covered) : width_(w), height_(h), covered_(covered) {}
+  Texture(int w, int h) : width_(w), height_(h), coverage_(Coverage::whole(w, h)) {}
+  Texture(int w, int h, Coverage coverage) : width_(w), height_(h), coverage_(std::move(coverage)) {}
 
  private:
   int width_, height_;
-  PixelBox covered_;
+  Coverage coverage_;
 };
 
 // A texture that can be drawn into. What it holds stays until it is cleared.
@@ -73,6 +100,12 @@ struct Shading {
 // texture covers, less a pixel's margin kept for the filtering at the edge: beyond it, drawing changes nothing.
 // False when nothing of the quad is covered.
 bool trimToCovered(const Texture& texture, Vertex (&quad)[4]);
+// The same, to a box of the texture's pixels known to hold all that the quad's part of it covers.
+bool trimToBox(const Texture& texture, const PixelBox& box, Vertex (&quad)[4]);
+
+// The area of a convex polygon (corners in order, either way round) that falls inside a surface of this size, in
+// the same units squared: what the rasteriser fills for it.
+float areaWithin(std::span<const Vertex> corners, Size surface);
 
 class Device {
  public:
@@ -108,6 +141,9 @@ class Device {
 
   // Draw calls issued since beginFrame.
   virtual int drawCalls() const = 0;
+  // The pixels filled since beginFrame, on the screen and in targets, in screens: software GL spends its time
+  // mostly here, so this is the repeatable part of a frame's cost.
+  virtual double filledScreens() const { return 0; }
 };
 
 // A device with no GL context: textures keep only their sizes, targets are null and drawing does nothing.

@@ -143,8 +143,8 @@ class GlImage {
 
 class GlTexture : public Texture, public GlImage {
  public:
-  GlTexture(int w, int h, PixelBox covered, DeviceLink device, TextureName texture)
-      : Texture(w, h, covered), GlImage(std::move(device), std::move(texture), false) {}
+  GlTexture(int w, int h, Coverage coverage, DeviceLink device, TextureName texture)
+      : Texture(w, h, std::move(coverage)), GlImage(std::move(device), std::move(texture), false) {}
 };
 
 class GlTarget : public Target, public GlImage {
@@ -269,8 +269,8 @@ class GlDevice : public Device {
     TextureName name =
         usable ? createTexture(image.width, image.height, image.pixels.data()) : createTexture(1, 1, &kTransparent);
     // A picture left transparent covers nothing.
-    const PixelBox covered = usable ? coveredPixels(image) : PixelBox{};
-    return std::make_shared<GlTexture>(image.width, image.height, covered, self_, std::move(name));
+    return std::make_shared<GlTexture>(image.width, image.height, usable ? Coverage(image) : Coverage{}, self_,
+                                       std::move(name));
   }
 
   std::shared_ptr<Target> makeTarget(int width, int height) override {
@@ -308,6 +308,7 @@ class GlDevice : public Device {
     surfaces_.clear();
     surfaces_.push_back({static_cast<GLuint>(framebuffer), viewportWidth, viewportHeight, design});
     drawCalls_ = 0;
+    filled_ = 0;
     setUpState();
     bindSurface();
     glClearColor(0, 0, 0, 1);
@@ -384,6 +385,7 @@ class GlDevice : public Device {
         vertices_.push_back(vertices[start + i]);
         indices_.push_back(static_cast<std::uint16_t>(base + i));
       }
+      for (std::size_t i = 0; i < count; i += 3) countFill(vertices.subspan(start + i, 3));
     }
   }
 
@@ -432,6 +434,10 @@ class GlDevice : public Device {
   }
 
   int drawCalls() const override { return drawCalls_; }
+  double filledScreens() const override {
+    const Surface& screen = surfaces_.front();
+    return screen.width > 0 && screen.height > 0 ? filled_ / (double(screen.width) * screen.height) : 0;
+  }
 
   // A texture about to go: what is batched with it must be drawn first.
   void forget(GLuint texture) {
@@ -492,7 +498,18 @@ class GlDevice : public Device {
     key_ = key;
   }
 
+  // Adds what a polygon fills on the current surface, in its pixels.
+  void countFill(std::span<const Vertex> polygon) {
+    const Surface& surface = surfaces_.back();
+    if (surface.points.width <= 0 || surface.points.height <= 0) return;
+    const double pixelsPerPoint =
+        double(surface.width) * surface.height / (surface.points.width * surface.points.height);
+    filled_ += areaWithin(polygon, surface.points) * pixelsPerPoint;
+  }
+
   void appendQuad(const BatchKey& key, const Vertex (&quad)[4], bool flipV) {
+    const Vertex around[4] = {quad[0], quad[1], quad[3], quad[2]};
+    countFill(around);
     reserve(key, 4);
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     for (Vertex v : quad) {
@@ -533,6 +550,7 @@ class GlDevice : public Device {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   int drawCalls_ = 0;
+  double filled_ = 0;  // pixels
 };
 
 GlImage::~GlImage() {

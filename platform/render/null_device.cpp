@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "platform/render/device.h"
 
@@ -7,14 +8,14 @@ namespace {
 
 class NullTexture : public Texture {
  public:
-  NullTexture(int w, int h, PixelBox covered) : Texture(w, h, covered) {}
+  NullTexture(int w, int h, Coverage coverage) : Texture(w, h, std::move(coverage)) {}
 };
 
 class NullDevice : public Device {
  public:
   bool hasContext() const override { return false; }
   std::shared_ptr<Texture> makeTexture(const Image& image) override {
-    return std::make_shared<NullTexture>(image.width, image.height, coveredPixels(image));
+    return std::make_shared<NullTexture>(image.width, image.height, Coverage(image));
   }
   std::shared_ptr<Target> makeTarget(int, int) override { return nullptr; }
   void beginFrame(Size, int, int) override {}

@@ -187,6 +187,7 @@ void Skeleton::pose() const {
     const float u0 = r.x / static_cast<float>(page.width), u1 = (r.x + r.width) / static_cast<float>(page.width);
     const float v0 = r.y / static_cast<float>(page.height), v1 = (r.y + r.height) / static_cast<float>(page.height);
     quads_.push_back({r.page,
+                      a->region,
                       {toSkeleton.apply({left, top}), toSkeleton.apply({left, bottom}), toSkeleton.apply({right, top}),
                        toSkeleton.apply({right, bottom})},
                       {{u0, v0}, {u0, v1}, {u1, v0}, {u1, v1}},

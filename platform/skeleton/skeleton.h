@@ -17,6 +17,7 @@ namespace sv::skeleton {
 // bottom-left, top-right, bottom-right.
 struct Quad {
   int page = 0;
+  int region = 0;  // of the rig's atlas
   Vec2 corners[4];
   Vec2 uvs[4];
   Color4 color;  // the slot's, not yet multiplied with the node's

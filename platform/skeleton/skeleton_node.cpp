@@ -1,5 +1,7 @@
 #include "platform/skeleton/skeleton_node.h"
 
+#include <cmath>
+
 #include "platform/scene/texture_cache.h"
 
 namespace sv {
@@ -25,7 +27,7 @@ std::vector<SkeletonNode::DrawnQuad> SkeletonNode::drawnQuads(const Affine& worl
     const auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     const Color3 rgb{mul(q.color.r, tint.r), mul(q.color.g, tint.g), mul(q.color.b, tint.b)};
     const std::uint32_t rgba = render::packPremultiplied(rgb, mul(q.color.a, opacity()));
-    DrawnQuad d{q.page, {}};
+    DrawnQuad d{q.page, q.region, {}};
     for (int i = 0; i < 4; ++i) {
       const Vec2 p = world.apply(q.corners[i]);
       d.vertices[i] = {p.x, p.y, q.uvs[i].x, q.uvs[i].y, rgba};
@@ -37,14 +39,32 @@ std::vector<SkeletonNode::DrawnQuad> SkeletonNode::drawnQuads(const Affine& worl
 
 void SkeletonNode::draw(DrawContext& ctx, const Affine& world) {
   if (opacity() == 0 || !world.applyToRect(skeleton_.bounds()).intersects(ctx.viewport)) return;
-  if (!pagesLoaded_) {
-    // Missing pictures are reported by the cache; their quads are left out.
-    for (const skeleton::AtlasPage& page : skeleton_.data().pages) pages_.push_back(textureCache().get(page.image));
-    pagesLoaded_ = true;
-  }
-  for (const DrawnQuad& q : drawnQuads(world)) {
+  loadPages();
+  for (DrawnQuad& q : drawnQuads(world)) {
     const render::Texture* texture = pages_[static_cast<std::size_t>(q.page)].get();
-    if (texture) ctx.device.drawQuad(texture, q.vertices, render::Blend::kNormal, {});
+    if (texture && render::trimToBox(*texture, regionCovers_[static_cast<std::size_t>(q.region)], q.vertices))
+      ctx.device.drawQuad(texture, q.vertices, render::Blend::kNormal, {});
+  }
+}
+
+void SkeletonNode::loadPages() {
+  if (pagesLoaded_) return;
+  pagesLoaded_ = true;
+  // Missing pictures are reported by the cache; their quads are left out.
+  for (const skeleton::AtlasPage& page : skeleton_.data().pages) pages_.push_back(textureCache().get(page.image));
+  for (const skeleton::AtlasRegion& r : skeleton_.data().regions) {
+    const render::Texture* texture = pages_[static_cast<std::size_t>(r.page)].get();
+    const skeleton::AtlasPage& page = skeleton_.data().pages[static_cast<std::size_t>(r.page)];
+    if (!texture || page.width <= 0 || page.height <= 0) {
+      regionCovers_.emplace_back();
+      continue;
+    }
+    // The atlas may describe the page at another size than its picture has. A pixel round the region counts
+    // too, since filtering at its edge reads its neighbours in the page.
+    const float sx = float(texture->width()) / float(page.width), sy = float(texture->height()) / float(page.height);
+    const render::PixelBox area{int(std::floor(r.x * sx)) - 1, int(std::floor(r.y * sy)) - 1,
+                                int(std::ceil((r.x + r.width) * sx)) + 1, int(std::ceil((r.y + r.height) * sy)) + 1};
+    regionCovers_.push_back(texture->coveredWithin(area));
   }
 }
 

@@ -46,7 +46,7 @@ class SkeletonNode : public Node {
   Rect boundingBox() const override;
   // The quads as drawn: in world points under this transform, coloured with the node's colour and opacity.
   struct DrawnQuad {
-    int page;
+    int page, region;
     render::Vertex vertices[4];
   };
   std::vector<DrawnQuad> drawnQuads(const Affine& world) const;
@@ -56,7 +56,12 @@ class SkeletonNode : public Node {
 
  private:
   skeleton::Skeleton skeleton_;
+  void loadPages();
+
   std::vector<std::shared_ptr<render::Texture>> pages_;
+  // What each atlas region covers of its page: rigs are packed loosely, and their transparent corners would
+  // cost fill.
+  std::vector<render::PixelBox> regionCovers_;
   bool pagesLoaded_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/render_texture.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/texture_cache.h"
 #include "platform/skeleton/skeleton_node.h"
 
 namespace sv {
@@ -140,6 +141,38 @@ TEST_F(ScenePixels, APosedSkeletonDrawsItsAttachmentsWhereItsBonesAre) {
   const Rect box = rig->boundingBox();
   EXPECT_NEAR(box.midX(), 384, 1);
   EXPECT_NEAR(box.midY(), 512 + 120, 1);
+}
+
+// A rig's region with wide transparent margins is drawn narrowed to what it covers: the same pixels for less fill,
+// even where filtering at the region's edge reads its neighbour on the page.
+TEST_F(ScenePixels, ASkeletonDrawsOnlyWhatItsRegionsCover) {
+  std::ofstream(folder_ / "disc.json") << R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "disc", "bone": "root", "attachment": "disc"}],
+    "skins": {"default": {"disc": {"disc": {"region": "disc", "rotation": 30, "width": 400, "height": 400}}}}
+  })";
+  std::ofstream(folder_ / "disc.atlas") << R"({"pages": [{"image": "disc.png", "width": 32, "height": 16,
+    "regions": {"disc": {"x": 0, "y": 0, "width": 16, "height": 16}, "block": {"x": 16, "y": 0, "width": 16,
+    "height": 16}}}]})";
+  // A small green disc in its region, whose right edge touches the neighbour's red bar.
+  writePicture("disc.png", 32, 16, [](int x, int y) {
+    if (x >= 16) return y >= 6 && y <= 10 ? kRed : Color4{0, 0, 0, 0};
+    return (x - 6) * (x - 6) + (y - 8) * (y - 8) <= 9 ? kGreen : Color4{0, 0, 0, 0};
+  });
+  SkeletonNode* rig = layer_->addChild(SkeletonNode::create("disc.json", "disc.atlas", 1));
+  rig->setPosition(384, 512);
+  render::Device& device = director().device();
+  const auto screen = [&] { return device.readPixels(0, 0, kWidth, kHeight).pixels; };
+  director().drawScene();
+  const auto trimmed = screen();
+  const double trimmedFill = device.filledScreens();
+
+  const auto page = textureCache().get("disc.png");
+  device.beginFrame(kDesignSize, kWidth, kHeight);
+  for (const auto& q : rig->drawnQuads(rig->nodeToWorld())) device.drawQuad(page.get(), q.vertices, {}, {});
+  device.endFrame();
+  EXPECT_EQ(trimmed, screen());
+  EXPECT_LT(trimmedFill, device.filledScreens() * 0.7);
 }
 
 TEST_F(ScenePixels, PaintDrawnBeforeTheFirstFrameIsKept) {

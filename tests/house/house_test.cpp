@@ -7,6 +7,7 @@
 
 #include "activities/house/house_places.h"
 #include "app/shared_state.h"
+#include "platform/scene/director.h"
 #include "tests/support/house_player.h"
 
 namespace house_test {
@@ -144,6 +145,37 @@ TEST(HouseReveal, DrawCostDoesNotGrowWithPainting) {
   // Drawing every dot anew each frame would cost hundreds of times more; a slow machine costs a little more.
   EXPECT_LT(after.meanMs, 3 * before.meanMs + 2) << "before " << before.meanMs << " ms";
   EXPECT_EQ(s.pendingPaintTriangles(), 0u);
+}
+
+// Until the bucket comes, the paint's mask costs no drawing; once the brush is taken, it shows where it went.
+TEST(HouseReveal, TheMaskIsDrawnOnlyOnceThereIsPainting) {
+  support::Game game(options(true));
+  game.open("4");
+  const auto drawn = [&] {
+    game.run("frames 1");
+    return sv::director().device().filledScreens();
+  };
+  if (!sv::director().device().hasContext()) GTEST_SKIP() << "no GL context to draw with";
+  // The background, the bare house and its shadow, the first tool and the top bar: the mask would add a screen.
+  EXPECT_LT(drawn(), 1.8);
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  ASSERT_TRUE(player.playUntil([&] {
+    const S* s = game.layer<S>();
+    return s->paintState == S::PaintState::kBucketWaiting && s->touchLock == 0 &&
+           s->paintBucket->position() == house::kBucketHome;
+  }));
+  const Vec2 spot{420, 470}, dab = spot + house::kDabOffset;
+  const auto colourAt = [&](Vec2 p) {
+    drawn();
+    return sv::director().device().readPixels(int(p.x), int(p.y), 1, 1).pixels;
+  };
+  const auto bare = colourAt(dab);
+  game.down(support::Game::centre(game.layer<S>()->paintBucket));
+  game.move(spot + Vec2{8, 0});
+  game.move(spot);
+  game.up();
+  game.wait(1);  // the brush has gone home
+  EXPECT_NE(colourAt(dab), bare) << "the brush revealed nothing";
 }
 
 // The slider's last whole value outlives the scene and tints the next visit's house from the start.

@@ -2,8 +2,10 @@
 // stretched alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/gl_context.h"
 #include "platform/render/gl_device.h"
@@ -30,6 +32,33 @@ TEST(CoveredPixels, BoxOfWhatIsNotTransparent) {
   EXPECT_TRUE(coveredPixels(Image{4, 4, std::vector<std::uint8_t>(64, 0)}).empty());
   Image glow{3, 1, {0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0}};  // colour without alpha still adds under additive blending
   EXPECT_EQ(coveredPixels(glow), (PixelBox{1, 0, 2, 1}));
+}
+
+// A part's box holds every covered pixel of that part, stays inside it, and is empty where the part has none.
+TEST(Coverage, NarrowsAPartToWhatItCovers) {
+  const Image image = patchy();
+  const Coverage coverage(image);
+  const auto exact = [&](PixelBox area) {
+    PixelBox box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (image.pixels[(y * 20 + x) * 4 + 3] != 0)
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    return box;
+  };
+  const PixelBox areas[] = {{0, 0, 20, 12}, {0, 0, 10, 12}, {9, 0, 20, 5}, {6, 4, 7, 5}, {14, 0, 20, 12}, {0, 0, 4, 3}};
+  for (const PixelBox& area : areas) {
+    const PixelBox got = coverage.within(area), want = exact(area);
+    SCOPED_TRACE(testing::Message() << area.left << "," << area.top << " to " << area.right << "," << area.bottom);
+    if (want.empty()) {
+      EXPECT_TRUE(got.empty());
+      continue;
+    }
+    EXPECT_TRUE(got.left <= want.left && got.top <= want.top && got.right >= want.right && got.bottom >= want.bottom);
+    EXPECT_TRUE(got.left >= area.left && got.top >= area.top && got.right <= area.right && got.bottom <= area.bottom);
+  }
+  EXPECT_EQ(coverage.within({0, 0, 20, 12}), coverage.box());  // no coarser than the whole picture's box
+  EXPECT_EQ(Coverage::whole(8, 8).within({2, 3, 20, 20}), (PixelBox{2, 3, 8, 8}));
 }
 
 // The quad of a sprite: a rectangle of the texture, turned and stretched, with its corners' texture coordinates.
@@ -81,6 +110,25 @@ TEST(TrimToCovered, DrawsTheSamePixelsAsTheWholeQuad) {
   Vertex q[4];
   place({0, 1, 1, false, false, 0, 0, 0.2f, 1}, q);  // only the transparent left edge
   EXPECT_FALSE(trimToCovered(*texture, q));
+}
+
+TEST(AreaWithin, CountsOnlyWhatFallsInsideTheSurface) {
+  const auto v = [](float x, float y) { return Vertex{x, y, 0, 0, 0}; };
+  struct Case {
+    const char* name;
+    std::vector<Vertex> corners;
+    float area;
+  };
+  const Case cases[] = {
+      {"inside", {v(1, 1), v(1, 3), v(4, 3), v(4, 1)}, 6},
+      {"the other way round", {v(1, 1), v(4, 1), v(4, 3), v(1, 3)}, 6},
+      {"the whole surface and beyond", {v(-5, -5), v(-5, 20), v(20, 20), v(20, -5)}, 100},
+      {"a corner beyond two edges", {v(8, 8), v(8, 12), v(12, 12), v(12, 8)}, 4},
+      {"a diamond cut by the left edge", {v(0, 3), v(-2, 5), v(0, 7), v(2, 5)}, 4},
+      {"wholly outside", {v(11, 1), v(11, 3), v(14, 3), v(14, 1)}, 0},
+      {"a triangle", {v(0, 0), v(10, 0), v(0, 10)}, 50},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(areaWithin(c.corners, {10, 10}), c.area) << c.name;
 }
 
 }  // namespace

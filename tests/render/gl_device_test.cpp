@@ -253,6 +253,25 @@ TEST_F(GlDeviceTest, BatchesWhatSharesTextureBlendAndShading) {
   }
 }
 
+// What a frame fills counts only what lies on its surface, in screens, in targets as on the screen.
+TEST_F(GlDeviceTest, CountsThePixelsAFrameFills) {
+  const auto target = device_->makeTarget(kSide / 2, kSide / 2);
+  ASSERT_TRUE(target);
+  beginFrame();
+  draw(screen());
+  draw(box({kSide / 2.f, 0, kSide, kSide}));  // half of it beyond the right edge: half a screen
+  const Quad q = screen();
+  const Vertex triangle[3] = {q.v[0], q.v[1], q.v[2]};
+  device_->drawTriangles(triangle, Blend::kNormal);
+  device_->beginTarget(*target);
+  draw(box({0, 0, kSide / 2.f, kSide / 2.f}));  // the whole target: a quarter of the screen's pixels
+  device_->endTarget();
+  device_->endFrame();
+  EXPECT_NEAR(device_->filledScreens(), 1 + 0.5 + 0.5 + 0.25, 1e-6);
+  beginFrame();
+  EXPECT_EQ(device_->filledScreens(), 0);
+}
+
 TEST_F(GlDeviceTest, TextureDroppedBeforeItsBatchIsDrawnStillShows) {
   beginFrame();
   {

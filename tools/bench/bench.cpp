@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -51,21 +52,27 @@ void Probe::timeEvery(int every) {
     if (every_ != 1 || !scene || scene->className() != watched_) return;
     if (awaitingFirst_) firstFrame_ = cost.updateMs + cost.drawMs;
     awaitingFirst_ = false;
-    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, game_.time()});
+    frames_.push_back({cost.updateMs, cost.drawMs, cost.drawCalls, cost.filledScreens, game_.time()});
+    if (frames_.size() % kFloorEvery == 0) floors_.push_back({game_.time(), floorNow(3)});
   });
 }
 
+double Probe::floorNow(int runs) {
+  std::vector<double> each(static_cast<std::size_t>(runs));
+  for (double& ms : each) ms = game_.host().floor(12).meanMs;
+  return median(each);
+}
+
+double Probe::floorNear(double time) const {
+  double best = 0, distance = 0;
+  for (const Floor& f : floors_)
+    if (best == 0 || std::abs(f.time - time) < distance) best = f.ms, distance = std::abs(f.time - time);
+  return best;
+}
+
 double Probe::floor() {
-  std::vector<double> runs;
-  for (int k = 0; k < 5; ++k) {
-    game_.clearOutput();
-    game_.run("floor 12");
-    const auto lines = game_.lines("floor");
-    if (!lines.empty() && !lines.back().empty()) runs.push_back(std::stod(lines.back()[0]));
-  }
-  game_.clearOutput();
-  const double f = median(runs);
-  floors_.push_back(f);
+  const double f = floorNow(5);
+  floors_.push_back({game_.time(), f});
   return f;
 }
 
@@ -76,20 +83,27 @@ double Probe::residentMb() {
   return 0;
 }
 
-Busiest busiest(const std::vector<Probe::Frame>& frames) {
+Busiest busiest(const Probe& probe) {
   Busiest b;
+  const auto& frames = probe.frames();
   const std::size_t n = frames.size(), window = std::min<std::size_t>(n, kSecond);
   for (std::size_t start = 0; start + window <= n && window > 0; ++start) {
     std::vector<double> total, update;
     int calls = 0;
+    double fill = 0;
     for (std::size_t i = start; i < start + window; ++i) {
       total.push_back(frames[i].update + frames[i].draw);
       update.push_back(frames[i].update);
       calls = std::max(calls, frames[i].calls);
+      fill = std::max(fill, frames[i].fill);
     }
-    const double t = median(total);
-    if (t > b.frameMs) b.frameMs = t, b.calls = calls, b.time = frames[start].time;
-    b.updateMs = std::max(b.updateMs, median(update));
+    const double floorMs = probe.floorNear(frames[start + window / 2].time);
+    if (floorMs <= 0) continue;
+    const double t = median(total) / floorMs;
+    if (t > b.frameFloors)
+      b.frameFloors = t, b.floorMs = floorMs, b.calls = calls, b.fill = fill, b.time = frames[start].time;
+    b.updateFloors = std::max(b.updateFloors, median(update) / floorMs);
+    b.mostFill = std::max(b.mostFill, fill);
   }
   return b;
 }
@@ -104,16 +118,25 @@ double since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One row in this process: prints `name=value` fields on one line.
-int runRow(const bench::Row& row) {
+// One row in this process: prints `name=value` fields on one line. With a script file, every command that the row
+// plays is also written there with the game time before it, so that the replay host can repeat the row up to its
+// busiest second and measure or profile that alone.
+int runRow(const bench::Row& row, const std::string& scriptFile) {
   Figures out;
   {
     replay::Options options = support::Game::defaults();
     options.draw = true;
+    std::ofstream script;
     const auto opening = std::chrono::steady_clock::now();
     support::Game game(options);
     out["gl_open"] = since(opening);
+    if (!scriptFile.empty()) {
+      script.open(scriptFile);
+      game.echo([&](const std::string& line) { script << line << "\t# " << game.time() << '\n'; });
+    }
     bench::Probe probe(game);
+    // The floor is measured straight on the device, so the game has not launched yet: this is a bare GL window,
+    // and the launch below times the whole start-up.
     probe.floor();
     out["bare_mb"] = bench::Probe::residentMb();
     // Launch: the game's start-up to its first frame drawn.
@@ -126,14 +149,19 @@ int runRow(const bench::Row& row) {
     game.host().timeFrames(0, {});
     probe.floor();
     if (!probe.frames().empty()) {
-      const bench::Busiest b = bench::busiest(probe.frames());
-      out["frame"] = b.frameMs;
-      out["update"] = b.updateMs;
+      const bench::Busiest b = bench::busiest(probe);
+      out["frame_floors"] = b.frameFloors;
+      out["frame"] = b.frameFloors * b.floorMs;
+      out["update_floors"] = b.updateFloors;
       out["calls"] = b.calls;
+      out["fill"] = b.fill;
+      out["most_fill"] = b.mostFill;
       out["at"] = b.time;
       out["kept_frames"] = double(probe.frames().size());
     }
-    out["floor"] = bench::median(probe.floors());
+    std::vector<double> floors;
+    for (const auto& f : probe.floors()) floors.push_back(f.ms);
+    out["floor"] = bench::median(floors);
     out["peak_mb"] = std::max(probe.peakMb(), bench::Probe::residentMb());
     out["errors"] = double(game.errors().size());
   }
@@ -148,9 +176,9 @@ int runRow(const bench::Row& row) {
 int main(int argc, char** argv) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "--row") {
+  if ((args.size() == 2 || (args.size() == 4 && args[2] == "--script")) && args[0] == "--row") {
     for (const auto& row : bench::rows())
-      if (row.name == args[1]) return runRow(row);
+      if (row.name == args[1]) return runRow(row, args.size() == 4 ? args[3] : "");
     std::cerr << "snorvale-bench: no row " << args[1] << '\n';
     return 2;
   }

@@ -24,7 +24,8 @@ class Probe {
   void watch(const std::string& sceneClass);
   // Times only every `every`-th frame, or none (0), for long stretches of play.
   void timeEvery(int every);
-  // The yardstick, measured now: the median of a few short runs.
+  // The yardstick, measured now: the median of a few short runs. The probe also measures it between the kept
+  // frames every few seconds, since other work on the machine comes and goes.
   double floor();
   // What the process holds now, in megabytes.
   static double residentMb();
@@ -33,6 +34,7 @@ class Probe {
   struct Frame {
     double update = 0, draw = 0;
     int calls = 0;
+    double fill = 0;  // screens filled
     double time = 0;  // game time, in seconds
   };
   const std::vector<Frame>& frames() const { return frames_; }
@@ -40,8 +42,15 @@ class Probe {
   // The first kept frame, when the watched scene came up within a frame (rather than by `open`).
   double firstFrameMs() const { return firstFrame_; }
   double peakMb() const { return peakMb_; }
-  // Every floor measured so far.
-  const std::vector<double>& floors() const { return floors_; }
+  // Every floor measured so far, with the game time at which it was.
+  struct Floor {
+    double time = 0, ms = 0;
+  };
+  const std::vector<Floor>& floors() const { return floors_; }
+  // The floor measured nearest to this game time.
+  double floorNear(double time) const;
+  // Kept frames between the floors measured among them: five seconds.
+  static constexpr std::size_t kFloorEvery = 300;
 
  private:
   support::Game& game_;
@@ -51,18 +60,22 @@ class Probe {
   bool awaitingFirst_ = false;
   double firstFrame_ = 0;
   double peakMb_ = 0;
-  std::vector<double> floors_;
+  std::vector<Floor> floors_;
+
+  double floorNow(int runs);
 };
 
-// The costliest second of the kept frames: for the drawn frame (the game's part and the drawing), for the game's
-// part alone, and the most draw calls in that second. Each second is read by its median, so that a frame that the
-// machine's other work delayed does not make it.
+// The costliest second of the kept frames, against the floor measured nearest to it: for the drawn frame (the
+// game's part and the drawing), for the game's part alone, and the most draw calls and fill in that second. Each
+// second is read by its median, so that a frame that the machine's other work delayed does not make it.
 struct Busiest {
-  double frameMs = 0, updateMs = 0;
+  double frameFloors = 0, floorMs = 0, updateFloors = 0;
   int calls = 0;
-  double time = 0;  // when that second began, in game time
+  double fill = 0;      // the most screens filled by a frame of that second
+  double mostFill = 0;  // and of any kept frame
+  double time = 0;      // when that second began, in game time
 };
-Busiest busiest(const std::vector<Probe::Frame>& frames);
+Busiest busiest(const Probe& probe);
 
 struct Row {
   std::string name;

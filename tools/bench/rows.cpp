@@ -124,7 +124,17 @@ void fiftyExits(Probe& p, Figures& out) {
     auto* popup = game.layer<sv::Exit_PopUp_Ad_View>();
     if (!popup || !popup->tiles() || !popup->tiles()->levelTiles[7]) return false;
     game.wait(0.5f);
-    game.tap(Game::centre(popup->tiles()->levelTiles[7]));
+    // The strip puts the least played first, so the garden's tile soon lies beyond the screen: the strip is
+    // dragged until it shows.
+    const sv::Node* tile = popup->tiles()->levelTiles[7];
+    for (int drags = 0; drags < 6; ++drags) {
+      const float off = Game::centre(tile).x - sv::kDesignSize.width / 2;
+      if (std::abs(off) < 250) break;
+      const float by = std::clamp(off, -500.f, 500.f), y = Game::centre(tile).y;
+      game.drag({384 + by / 2, y}, {384 - by / 2, y}, 0.5f);
+      game.wait(1);
+    }
+    game.tap(Game::centre(tile));
     waitFor(game, "RudadAdaroDazivoView", 2);
     game.wait(1);
     game.clearOutput();
@@ -156,10 +166,10 @@ void paintTenMinutes(Probe& p, Figures& out, const std::string& sceneClass, Stro
     p.watch(sceneClass);
     p.clearFrames();
     stroke();
-    const Busiest b = busiest(p.frames());
-    const double floor = p.floor();
-    out[name + "_ms"] = b.frameMs;
-    out[name + "_floors"] = floor > 0 ? b.frameMs / floor : 0;
+    p.floor();
+    const Busiest b = busiest(p);
+    out[name + "_ms"] = b.frameFloors * b.floorMs;
+    out[name + "_floors"] = b.frameFloors;
   };
   measureAt(10, "early");
   measureAt(600, "late");
@@ -194,9 +204,21 @@ void paintHouse(Probe& p, Figures& out) {
     out["still_painting"] = 0;
     return;
   }
-  game.wait(4);  // the bucket slides in
-  game.down(Game::centre(player.scene()->paintBucket));
-  game.wait(0.5f);
+  // The bucket slides in after a pause; a touch beyond the screen would be dropped.
+  const auto bucketHome = [&] {
+    const sv::Node* bucket = player.scene() ? player.scene()->paintBucket : nullptr;
+    const Vec2 at = bucket ? Game::centre(bucket) : Vec2{};
+    return bucket && bucket->runningActions() == 0 && at.x > 0 && at.x < sv::kDesignSize.width;
+  };
+  for (int i = 0; i < 100 && !bucketHome(); ++i) game.wait(0.1f);
+  // Until the touch lock of the step before has ended, the bucket does not answer: a child tries again.
+  for (int tries = 0; tries < 10; ++tries) {
+    game.down(Game::centre(player.scene()->paintBucket));
+    game.wait(0.5f);
+    if (player.scene()->paintState == house_making::PaintState::kBrushInHand) break;
+    game.up();
+    game.wait(0.5f);
+  }
   const Vec2 centre = house::kCheckpointPlaces[0] - house::kProbePaint;
   int step = 0;
   paintTenMinutes(p, out, "house_making", [&] {
@@ -205,7 +227,9 @@ void paintHouse(Probe& p, Figures& out) {
       game.move(centre + Vec2{std::cos(angle), std::sin(angle)} * 40.f);
     }
   });
-  out["still_painting"] = out["still_painting"] && player.scene()->paintState == house_making::PaintState::kBrushInHand;
+  const house_making* scene = player.scene();
+  out["still_painting"] = out["still_painting"] && scene && scene->paintState == house_making::PaintState::kBrushInHand;
+  out["paint_dots"] = scene ? double(scene->paintDots) : 0;
   game.up();
 }
 

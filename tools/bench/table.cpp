@@ -131,8 +131,9 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
             << "floor of its own process, then the median of " << repeat << " runs is taken\n\n";
 
   std::cout << std::left << std::setw(26) << "screen" << std::right << std::setw(8) << "frame" << std::setw(8) << "ms"
-            << std::setw(7) << "calls" << std::setw(9) << "spread" << std::setw(9) << "undrawn" << std::setw(8)
-            << "open" << std::setw(8) << "MB" << std::setw(8) << "errors" << std::setw(8) << "at s" << '\n';
+            << std::setw(7) << "calls" << std::setw(7) << "fill" << std::setw(9) << "spread" << std::setw(9)
+            << "undrawn" << std::setw(8) << "open" << std::setw(8) << "MB" << std::setw(8) << "errors" << std::setw(8)
+            << "at s" << '\n';
   std::vector<double> frameFloors;
   double worstUndrawn = 0, worstOpen = 0, worstMemory = 0;
   std::string worstScreen;
@@ -140,9 +141,9 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     if (!row->screen || !runs.has("frame")) continue;
     std::vector<double> each;
     for (const auto& f : runs.each)
-      if (f.contains("frame") && f.at("floor") > 0) each.push_back(f.at("frame") / f.at("floor"));
+      if (f.contains("frame_floors")) each.push_back(f.at("frame_floors"));
     std::sort(each.begin(), each.end());
-    const double frame = runs.floors("frame"), undrawn = runs.floors("update"), open = runs.floors("open");
+    const double frame = runs.get("frame_floors"), undrawn = runs.get("update_floors"), open = runs.floors("open");
     const double memory = runs.get("peak_mb") - runs.get("bare_mb");
     const double spread = each.empty() || frame <= 0 ? 0 : (each.back() - each.front()) / frame;
     frameFloors.push_back(frame);
@@ -151,15 +152,17 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     worstOpen = std::max(worstOpen, open);
     worstMemory = std::max(worstMemory, memory);
     std::cout << std::left << std::setw(26) << row->name << std::right << std::setw(8) << fixed(frame) << std::setw(8)
-              << fixed(runs.get("frame")) << std::setw(7) << fixed(runs.get("calls"), 0) << std::setw(8)
-              << fixed(spread * 100, 0) << "%" << std::setw(9) << fixed(undrawn, 3) << std::setw(8) << fixed(open, 1)
-              << std::setw(8) << fixed(memory, 1) << std::setw(8) << fixed(runs.get("errors"), 0) << std::setw(8)
-              << fixed(runs.get("at"), 1) << '\n';
+              << fixed(runs.get("frame")) << std::setw(7) << fixed(runs.get("calls"), 0) << std::setw(7)
+              << fixed(runs.get("most_fill"), 1) << std::setw(8) << fixed(spread * 100, 0) << "%" << std::setw(9)
+              << fixed(undrawn, 3) << std::setw(8) << fixed(open, 1) << std::setw(8) << fixed(memory, 1) << std::setw(8)
+              << fixed(runs.get("errors"), 0) << std::setw(8) << fixed(runs.get("at"), 1) << '\n';
   }
   std::cout
-      << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors; ms:"
-         " the same in milliseconds; calls: draw calls in that second; spread: of the frame figure across runs;"
-         "\nundrawn: the game's part of a frame alone, at its costliest second; open: the screen's construction"
+      << "\nframe: a drawn frame at the screen's costliest second (the median of its 60 frames), in floors measured"
+         " beside it; ms:"
+         " the same in milliseconds; calls: draw calls in that second; fill: the most screens of pixels that a"
+         " frame of it filled, the same in every run;\nspread: of the frame figure across runs;"
+         " undrawn: the game's part of a frame alone, at its costliest second; open: the screen's construction"
          " and first frame drawn; MB: the process at its largest, above a bare GL window;\nerrors: error lines; at s:"
          " the game time at which the costliest second began\n\n";
 
