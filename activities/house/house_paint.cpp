@@ -33,7 +33,7 @@ struct DabRim {
     const float radius = kDabSize / 2;
     const int count = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / 6)), 10, 40);
     const float step = 2 * std::numbers::pi_v<float> / float(count);
-    corners.push_back(Vec2{radius, 0});
+    corners.emplace_back(radius, 0);
     sides.push_back(0);
     for (int i = 1; i <= count; ++i) {
       corners.push_back(Vec2{std::cos(step * float(i)), std::sin(step * float(i))} * radius);
