@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/activity_frame.h"
 #include "platform/audio/audio.h"
@@ -229,4 +230,5 @@ class house_making : public sv::Layer {
   void unlockPuzzleAfter(float wait);
 
   std::unique_ptr<sv::DrawNode> paintDabs;
+  std::vector<sv::Vec2> dabCentres;  // one stroke's, kept to spare an allocation a move
 };

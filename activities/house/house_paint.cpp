@@ -1,7 +1,10 @@
 // Painting and tinting. The bucket hands out the brush; wherever the brush passes, the painted house shows through
 // a mask, and invisible checkpoints spread over the house count how much is covered. Then a slider turns the
 // painted house through seven tints until the done button is tapped.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "activities/house/house_making.h"
 #include "activities/house/house_places.h"
@@ -19,7 +22,41 @@ using namespace sv;
 
 namespace {
 constexpr Color4 kDabColour{255, 255, 0, 255};
+
+// A dab's rim, corner by corner as a drawn dot of the brush's size has it (the first corner and the last are
+// reached by different sums), so that a dab drawn from it fills exactly the dot's pixels.
+struct DabRim {
+  std::vector<Vec2> corners;  // from the centre; the first is the last's turn round again
+  std::vector<float> sides;   // the length of each side, ending at the corner of the same index
+
+  DabRim() {
+    const float radius = kDabSize / 2;
+    const int count = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / 6)), 10, 40);
+    const float step = 2 * std::numbers::pi_v<float> / float(count);
+    corners.emplace_back(radius, 0);
+    sides.push_back(0);
+    for (int i = 1; i <= count; ++i) {
+      corners.push_back(Vec2{std::cos(step * float(i)), std::sin(step * float(i))} * radius);
+      sides.push_back((corners[std::size_t(i)] - corners[std::size_t(i) - 1]).length());
+    }
+  }
+
+  // Whether a point lies inside the dab at `centre` by more than the rasteriser's rounding of corners.
+  bool holds(Vec2 centre, Vec2 point) const {
+    constexpr float kMargin = 0.05f;  // pixels; corners are snapped to a few hundredths of one
+    for (std::size_t j = 1; j < corners.size(); ++j) {
+      const Vec2 from = centre + corners[j - 1], side = corners[j] - corners[j - 1], to = point - from;
+      if (side.x * to.y - side.y * to.x < kMargin * sides[j]) return false;
+    }
+    return true;
+  }
+};
+
+const DabRim& dabRim() {
+  static const DabRim rim;
+  return rim;
 }
+}  // namespace
 
 // Opened by the sixth hammer hit, in the same touch; the bucket answers once that touch's lock ends.
 void house_making::openPaint() {
@@ -57,13 +94,34 @@ void house_making::paint(const Touch& touch) {
 }
 
 // One dot for each whole point of the move, rounded up, from the finger back towards where it was; they go into
-// the mask at once, so nothing of the stroke is kept but its pixels.
+// the mask at once, so nothing of the stroke is kept but its pixels. Each dot but the last leaves out the wedges
+// that lie wholly inside the next one, which fills them: the pixels are the same, with a fraction of the
+// triangles, and a software rasteriser pays for every triangle.
 void house_making::paintStroke(Vec2 current, Vec2 previous) {
   const Vec2 along = previous - current;
   const float d = std::hypot(along.x, along.y);
   if (d <= 0) return;
-  for (float t = 0; t < d; t += 1) paintDabs->drawPoint(current + along * (t / d) + kDabOffset, kDabSize, kDabColour);
-  paintDots += static_cast<long long>(std::ceil(d));
+  dabCentres.clear();
+  for (float t = 0; t < d; t += 1) dabCentres.push_back(current + along * (t / d) + kDabOffset);
+  const DabRim& rim = dabRim();
+  for (std::size_t k = 0; k < dabCentres.size(); ++k) {
+    const Vec2 c = dabCentres[k];
+    const bool last = k + 1 == dabCentres.size();
+    const auto covered = [&](std::size_t corner) {
+      return !last && rim.holds(dabCentres[k + 1], c + rim.corners[corner]);
+    };
+    bool previousCovered = covered(0);
+    const bool centreCovered = !last && rim.holds(dabCentres[k + 1], c);
+    for (std::size_t i = 1; i < rim.corners.size(); ++i) {
+      const bool nextCovered = covered(i);
+      if (!(centreCovered && previousCovered && nextCovered)) {
+        const Vec2 wedge[3] = {c, c + rim.corners[i - 1], c + rim.corners[i]};
+        paintDabs->drawSolidPolygon(wedge, kDabColour);
+      }
+      previousCovered = nextCovered;
+    }
+  }
+  paintDots += static_cast<long long>(dabCentres.size());
   paintMask->draw(*paintDabs);
   paintDabs->clear();
 }

@@ -109,6 +109,19 @@ bool trimToBox(const Texture& texture, const PixelBox& box, Vertex (&quad)[4]) {
 }
 
 float areaWithin(std::span<const Vertex> corners, Size surface) {
+  const auto area = [](const auto& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const auto &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+      twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+  };
+  // Most polygons lie wholly on the surface, and a painted stroke sends thousands a frame: nothing to cut.
+  const auto onSurface = [&](const Vertex& v) {
+    return v.x >= 0 && v.x <= surface.width && v.y >= 0 && v.y <= surface.height;
+  };
+  if (std::all_of(corners.begin(), corners.end(), onSurface)) return area(corners);
   // Each edge of the surface in turn cuts away what lies beyond it.
   std::vector<Vec2> poly, cut;
   for (const Vertex& v : corners) poly.emplace_back(Vec2{v.x, v.y});
@@ -131,12 +144,7 @@ float areaWithin(std::span<const Vertex> corners, Size surface) {
   clip([&](Vec2 p) { return p.x <= surface.width; }, atX(surface.width));
   clip([](Vec2 p) { return p.y >= 0; }, atY(0));
   clip([&](Vec2 p) { return p.y <= surface.height; }, atY(surface.height));
-  float twice = 0;
-  for (std::size_t i = 0; i < poly.size(); ++i) {
-    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2;
+  return area(poly);
 }
 
 }  // namespace sv::render

@@ -378,8 +378,9 @@ class GlDevice : public Device {
     }
     const int w = target.width(), h = target.height();
     surfaces_.push_back({gl->framebuffer.get(), w, h, {static_cast<float>(w), static_cast<float>(h)}});
+    // A target's stencil is clear whenever no clip is open in it (made clear, and cleared as its outermost clip
+    // ends), so each pass leaves untouched the tiles that it does not draw.
     bindSurface();
-    glClear(GL_STENCIL_BUFFER_BIT);
   }
 
   void clearTarget(Color4 color) override {
@@ -392,6 +393,7 @@ class GlDevice : public Device {
 
   void endTarget() override {
     flush();
+    if (surfaces_.size() > 1 && surfaces_.back().clipDepth > 0) glClear(GL_STENCIL_BUFFER_BIT);  // a clip left open
     if (surfaces_.size() > 1) surfaces_.pop_back();
     bindSurface();
   }

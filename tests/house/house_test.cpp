@@ -1,6 +1,10 @@
 // The house-building scene, played through the real game by touches, on its real pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -8,6 +12,8 @@
 #include "activities/house/house_places.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
+#include "platform/scene/draw_node.h"
+#include "platform/scene/render_texture.h"
 #include "tests/support/house_player.h"
 
 namespace house_test {
@@ -106,16 +112,21 @@ TEST_P(HouseJigsaw, SolvesInRandomOrdersFromEverySlot) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HouseJigsaw, ::testing::Values(11u, 12u, 13u, 14u, 15u));
 
+// Played through the steps before the painting, until the bucket is home and answers a touch.
+bool playToTheBucket(support::Game& game) {
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  return player.playUntil([&] {
+    const S* s = game.layer<S>();
+    return s->paintState == S::PaintState::kBucketWaiting && s->touchLock == 0 &&
+           s->paintBucket->position() == house::kBucketHome;
+  });
+}
+
 // The brush's reveal costs the same to draw, and holds no more, after minutes of scribbling as at its start.
 TEST(HouseReveal, DrawCostDoesNotGrowWithPainting) {
   support::Game game(options(true));
   game.open("4");
-  Player player(game, {.releaseEarly = false, .missStrike = false});
-  ASSERT_TRUE(player.playUntil([&] {
-    const S* s = game.layer<S>();
-    return s->paintState == S::PaintState::kBucketWaiting && s->touchLock == 0 &&
-           s->paintBucket->position() == house::kBucketHome;
-  }));
+  ASSERT_TRUE(playToTheBucket(game));
   S& s = *game.layer<S>();
   struct Cost {
     double meanMs = 0;
@@ -158,12 +169,7 @@ TEST(HouseReveal, TheMaskIsDrawnOnlyOnceThereIsPainting) {
   if (!sv::director().device().hasContext()) GTEST_SKIP() << "no GL context to draw with";
   // The background, the bare house and its shadow, the first tool and the top bar: the mask would add a screen.
   EXPECT_LT(drawn(), 1.8);
-  Player player(game, {.releaseEarly = false, .missStrike = false});
-  ASSERT_TRUE(player.playUntil([&] {
-    const S* s = game.layer<S>();
-    return s->paintState == S::PaintState::kBucketWaiting && s->touchLock == 0 &&
-           s->paintBucket->position() == house::kBucketHome;
-  }));
+  ASSERT_TRUE(playToTheBucket(game));
   const Vec2 spot{420, 470}, dab = spot + house::kDabOffset;
   const auto colourAt = [&](Vec2 p) {
     drawn();
@@ -176,6 +182,46 @@ TEST(HouseReveal, TheMaskIsDrawnOnlyOnceThereIsPainting) {
   game.up();
   game.wait(1);  // the brush has gone home
   EXPECT_NE(colourAt(dab), bare) << "the brush revealed nothing";
+}
+
+// A stroke leaves in the mask exactly the pixels of one whole dot for each point of its moves, in every direction.
+TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
+  support::Game game(options(true));
+  game.open("4");
+  if (!sv::director().device().hasContext()) GTEST_SKIP() << "no GL context to draw with";
+  ASSERT_TRUE(playToTheBucket(game));
+  S& s = *game.layer<S>();
+  const Vec2 bucket = support::Game::centre(s.paintBucket);
+  // Over the house, so that every move paints: long and short, straight, slanted and doubling back.
+  const Vec2 path[] = {{300, 400}, {360, 420}, {361.5f, 420.2f}, {420, 380},
+                       {380, 300}, {300, 330}, {300, 331},       {330, 400}};
+  game.down(bucket);
+  for (Vec2 to : path) game.move(to);
+  ASSERT_EQ(s.paintState, S::PaintState::kBrushInHand);
+
+  auto whole = sv::RenderTexture::create(768, 1024);
+  auto dots = sv::DrawNode::create();
+  Vec2 from = bucket;
+  for (Vec2 to : path) {
+    const Vec2 along = from - to;
+    const float d = std::hypot(along.x, along.y);
+    for (float t = 0; t < d; t += 1)
+      dots->drawPoint(to + along * (t / d) + house::kDabOffset, house::kDabSize, {255, 255, 0, 255});
+    from = to;
+  }
+  whole->draw(*dots);
+  const auto pixels = [](sv::RenderTexture& picture) {
+    picture.begin();
+    auto image = sv::director().device().readPixels(0, 0, 768, 1024);
+    picture.end();
+    return image.pixels;
+  };
+  const auto expected = pixels(*whole), painted = pixels(*s.paintMask);
+  EXPECT_GT(std::count(expected.begin(), expected.end(), 255), 100000) << "the strokes painted almost nothing";
+  EXPECT_TRUE(painted == expected) << std::inner_product(painted.begin(), painted.end(), expected.begin(), 0,
+                                                         std::plus<>(), std::not_equal_to<>())
+                                   << " bytes differ";
+  game.up();
 }
 
 // The slider's last whole value outlives the scene and tints the next visit's house from the start.
