@@ -28,8 +28,6 @@ enum Route { kUnlockGrid = 2, kMoreApps = 3, kOverlayAd = 4 };
 
 }  // namespace
 
-Loading_TubbinsGame::~Loading_TubbinsGame() { audio::stop(laughSongId); }
-
 bool Loading_TubbinsGame::init() {
   checkMusic();
   background = placeSprite(this, "Account_Load_bg.png", {384, 512});

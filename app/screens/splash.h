@@ -17,8 +17,6 @@ class Sprite;
 class Loading_TubbinsGame : public Layer {
  public:
   static std::unique_ptr<Scene> createScene() { return makeScene<Loading_TubbinsGame>(); }
-  // The laugh song is the splash's own: it ends with the splash however the splash is left.
-  ~Loading_TubbinsGame() override;
   bool init() override;
 
   void spineCall();
