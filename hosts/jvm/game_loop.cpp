@@ -77,10 +77,15 @@ void GameLoop::enterForeground() {
   wake_.notify_all();
 }
 
-void GameLoop::park() {
+void GameLoop::runGameCode(const std::function<void()>& gameCode) {
+  std::unique_lock lock(mutex_);
+  outsideLock(lock, gameCode);
+}
+
+bool GameLoop::park() {
   std::unique_lock lock(mutex_);
   parked_ = true;
-  wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
+  return wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
 }
 
 }  // namespace sv::jvm
