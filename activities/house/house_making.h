@@ -230,5 +230,5 @@ class house_making : public sv::Layer {
   void unlockPuzzleAfter(float wait);
 
   std::unique_ptr<sv::DrawNode> paintDabs;
-  std::vector<sv::Vec2> dabCentres;  // one stroke's, kept to spare an allocation a move
+  std::vector<sv::Vec2> dabCorners, strokeOutline;  // one stroke's, kept to spare allocations a move
 };

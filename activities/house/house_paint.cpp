@@ -23,38 +23,38 @@ using namespace sv;
 namespace {
 constexpr Color4 kDabColour{255, 255, 0, 255};
 
-// A dab's rim, corner by corner as a drawn dot of the brush's size has it (the first corner and the last are
-// reached by different sums), so that a dab drawn from it fills exactly the dot's pixels.
-struct DabRim {
-  std::vector<Vec2> corners;  // from the centre; the first is the last's turn round again
-  std::vector<float> sides;   // the length of each side, ending at the corner of the same index
+// A dab's corners from its centre, as a drawn dot of the brush's size has them, so that a stroke fills exactly
+// the pixels that its dots would.
+std::vector<Vec2> makeDabRim() {
+  const float radius = kDabSize / 2;
+  const int count = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / 6)), 10, 40);
+  const float step = 2 * std::numbers::pi_v<float> / float(count);
+  std::vector<Vec2> corners{{radius, 0}};
+  for (int i = 1; i <= count; ++i)
+    corners.push_back(Vec2{std::cos(step * float(i)), std::sin(step * float(i))} * radius);
+  return corners;
+}
 
-  DabRim() {
-    const float radius = kDabSize / 2;
-    const int count = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / 6)), 10, 40);
-    const float step = 2 * std::numbers::pi_v<float> / float(count);
-    corners.emplace_back(radius, 0);
-    sides.push_back(0);
-    for (int i = 1; i <= count; ++i) {
-      corners.push_back(Vec2{std::cos(step * float(i)), std::sin(step * float(i))} * radius);
-      sides.push_back((corners[std::size_t(i)] - corners[std::size_t(i) - 1]).length());
-    }
-  }
-
-  // Whether a point lies inside the dab at `centre` by more than the rasteriser's rounding of corners.
-  bool holds(Vec2 centre, Vec2 point) const {
-    constexpr float kMargin = 0.05f;  // pixels; corners are snapped to a few hundredths of one
-    for (std::size_t j = 1; j < corners.size(); ++j) {
-      const Vec2 from = centre + corners[j - 1], side = corners[j] - corners[j - 1], to = point - from;
-      if (side.x * to.y - side.y * to.x < kMargin * sides[j]) return false;
-    }
-    return true;
-  }
-};
-
-const DabRim& dabRim() {
-  static const DabRim rim;
+const std::vector<Vec2>& dabRim() {
+  static const std::vector<Vec2> rim = makeDabRim();
   return rim;
+}
+
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull of a few points, anticlockwise, without repeated or collinear corners; the points are reordered.
+void convexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
+  std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  hull.clear();
+  const auto chain = [&](auto first, auto last, std::size_t floor) {
+    for (auto it = first; it != last; ++it) {
+      while (hull.size() >= floor + 2 && cross(hull[hull.size() - 2], hull.back(), *it) <= 0) hull.pop_back();
+      hull.push_back(*it);
+    }
+    hull.pop_back();  // it starts the other chain
+  };
+  chain(points.begin(), points.end(), 0);
+  chain(points.rbegin(), points.rend(), hull.size());
 }
 }  // namespace
 
@@ -94,34 +94,27 @@ void house_making::paint(const Touch& touch) {
 }
 
 // One dot for each whole point of the move, rounded up, from the finger back towards where it was; they go into
-// the mask at once, so nothing of the stroke is kept but its pixels. Each dot but the last leaves out the wedges
-// that lie wholly inside the next one, which fills them: the pixels are the same, with a fraction of the
-// triangles, and a software rasteriser pays for every triangle.
+// the mask at once, so nothing of the stroke is kept but its pixels. The dots are one shape stepped along a line a
+// point at a time, so together they fill the hull of the first and the last, to within a twentieth of a pixel at
+// the sides: drawn as that one polygon, a move costs a software rasteriser a few dozen triangles, not hundreds.
 void house_making::paintStroke(Vec2 current, Vec2 previous) {
   const Vec2 along = previous - current;
   const float d = std::hypot(along.x, along.y);
   if (d <= 0) return;
-  dabCentres.clear();
-  for (float t = 0; t < d; t += 1) dabCentres.push_back(current + along * (t / d) + kDabOffset);
-  const DabRim& rim = dabRim();
-  for (std::size_t k = 0; k < dabCentres.size(); ++k) {
-    const Vec2 c = dabCentres[k];
-    const bool last = k + 1 == dabCentres.size();
-    const auto covered = [&](std::size_t corner) {
-      return !last && rim.holds(dabCentres[k + 1], c + rim.corners[corner]);
-    };
-    bool previousCovered = covered(0);
-    const bool centreCovered = !last && rim.holds(dabCentres[k + 1], c);
-    for (std::size_t i = 1; i < rim.corners.size(); ++i) {
-      const bool nextCovered = covered(i);
-      if (!(centreCovered && previousCovered && nextCovered)) {
-        const Vec2 wedge[3] = {c, c + rim.corners[i - 1], c + rim.corners[i]};
-        paintDabs->drawSolidPolygon(wedge, kDabColour);
-      }
-      previousCovered = nextCovered;
-    }
+  const float lastStep = std::ceil(d) - 1;
+  const Vec2 first = current + kDabOffset, last = current + along * (lastStep / d) + kDabOffset;
+  dabCorners.clear();
+  for (Vec2 corner : dabRim()) {
+    dabCorners.push_back(first + corner);
+    if (lastStep > 0) dabCorners.push_back(last + corner);
   }
-  paintDots += static_cast<long long>(dabCentres.size());
+  convexHull(dabCorners, strokeOutline);
+  const Vec2 middle = (first + last) * 0.5f;
+  for (std::size_t i = 0; i < strokeOutline.size(); ++i) {
+    const Vec2 wedge[3] = {middle, strokeOutline[i], strokeOutline[(i + 1) % strokeOutline.size()]};
+    paintDabs->drawSolidPolygon(wedge, kDabColour);
+  }
+  paintDots += static_cast<long long>(lastStep) + 1;
   paintMask->draw(*paintDabs);
   paintDabs->clear();
 }

@@ -217,10 +217,18 @@ TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
     return image.pixels;
   };
   const auto expected = pixels(*whole), painted = pixels(*s.paintMask);
+  ASSERT_EQ(painted.size(), expected.size());
   EXPECT_GT(std::count(expected.begin(), expected.end(), 255), 100000) << "the strokes painted almost nothing";
-  EXPECT_TRUE(painted == expected) << std::inner_product(painted.begin(), painted.end(), expected.begin(), 0,
-                                                         std::plus<>(), std::not_equal_to<>())
-                                   << " bytes differ";
+  // Every pixel of every dot is painted, as a dot paints it; beyond them only a rare pixel at a stroke's side,
+  // whose centre falls in the sliver between two dots.
+  int missed = 0, spilled = 0;
+  for (std::size_t i = 0; i < expected.size(); i += 4) {
+    const bool dot = expected[i + 3] != 0, paint = painted[i + 3] != 0;
+    if (dot && !std::equal(&expected[i], &expected[i] + 4, &painted[i])) ++missed;
+    if (!dot && paint) ++spilled;
+  }
+  EXPECT_EQ(missed, 0);
+  EXPECT_LE(spilled, 20);
   game.up();
 }
 

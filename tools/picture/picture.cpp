@@ -141,7 +141,11 @@ int main(int argc, char** argv) {
   for (const Moment& moment : kMoments) {
     Game game(drawing());
     game.open(std::to_string(moment.level));
-    moment.player(game)(game.time() + moment.seconds);
+    if (!moment.player(game)(game.time() + moment.seconds)) {
+      std::fprintf(stderr, "level %d: its scene was gone before its moment\n", moment.level);
+      ++failures;
+      continue;
+    }
     if (!shoot(game, out / (std::to_string(moment.level) + ".png"))) ++failures;
     for (const std::string& error : game.errors()) {
       std::fprintf(stderr, "level %d: %s\n", moment.level, error.c_str());
