@@ -14,6 +14,7 @@
 #include "app/screens/main_screen.h"
 #include "app/screens/splash.h"
 #include "app/shared_state.h"
+#include "platform/audio/audio.h"
 #include "platform/base/trace.h"
 #include "platform/scene/director.h"
 
@@ -47,6 +48,12 @@ void initialise() {
 bool launch() {
   if (!sv::applicationOwner()) initialise();
   return sv::applicationOwner()->applicationDidFinishLaunching();
+}
+
+void shutdown() {
+  sv::director().reset();
+  sv::activity_sounds::endAll();
+  sv::audio::close();
 }
 
 void enterBackground() {

@@ -10,6 +10,9 @@ namespace game {
 void initialise();
 // Launch finished: sets up the design frame, the sounds and the music, and runs the splash. False on failure.
 bool launch();
+// A host's last call: the scenes go first, while everything they touch as they go still works, and the sound
+// output closes after them. Calls to the game after it find no scene and no sound.
+void shutdown();
 void enterBackground();
 void enterForeground();
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/audio/audio.h"
 #include "platform/io/assets.h"
 #include "platform/java/bridges.h"
 #include "platform/render/gl_context.h"
@@ -195,9 +194,8 @@ int main(int argc, char** argv) {
     status = window.run();
   }
   // The scenes and the device let go of their textures while the context still exists.
-  sv::director().reset();
+  game::shutdown();
   sv::director().setDevice(nullptr);
   opened.context.reset();
-  sv::audio::close();
   return status;
 }

@@ -23,10 +23,17 @@ void GameLoop::outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode) {
   while (parked_) wake_.wait(lock);
   inGameCode_ = true;
   lock.unlock();
+  // Game code that throws has ended too: park() must not wait for it.
+  struct Leaving {
+    GameLoop& loop;
+    std::unique_lock<std::mutex>& lock;
+    ~Leaving() {
+      lock.lock();
+      loop.inGameCode_ = false;
+      loop.wake_.notify_all();
+    }
+  } leaving{*this, lock};
   gameCode();
-  lock.lock();
-  inGameCode_ = false;
-  wake_.notify_all();
 }
 
 GameLoop::Ending GameLoop::run() {
@@ -77,10 +84,15 @@ void GameLoop::enterForeground() {
   wake_.notify_all();
 }
 
-void GameLoop::park() {
+void GameLoop::runGameCode(const std::function<void()>& gameCode) {
+  std::unique_lock lock(mutex_);
+  outsideLock(lock, gameCode);
+}
+
+bool GameLoop::park() {
   std::unique_lock lock(mutex_);
   parked_ = true;
-  wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
+  return wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
 }
 
 }  // namespace sv::jvm

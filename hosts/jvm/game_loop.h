@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace sv::jvm {
@@ -17,9 +18,13 @@ class GameLoop {
   void stop();
   void enterBackground();
   void enterForeground();
-  // For the process's exit: the loop runs no more game code, and never returns, so that the game's statics can
-  // go while its thread still exists. Waits a moment for a frame in progress to finish.
-  void park();
+  // Runs game code that is not a frame (the start and the end of a run) on the calling thread, with the same
+  // guard: never once parked, and park() waits for it.
+  void runGameCode(const std::function<void()>& gameCode);
+  // For the process's exit: the loop runs no more game code, and never returns, so that the game can be torn
+  // down while its thread still exists. Waits a moment for game code in progress to finish; true when none is in
+  // progress any more, so that the caller may touch the game.
+  bool park();
 
  private:
   // Runs game code with the lock released, so that the other calls never wait for a frame.

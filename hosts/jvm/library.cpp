@@ -1,5 +1,5 @@
-// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start, stop and pause
-// the game, and the ad SDK's three reward callbacks.
+// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start, stop, pause and
+// end the game at the exit, and the ad SDK's three reward callbacks.
 #include <SDL.h>
 #include <jni.h>
 
@@ -65,35 +65,49 @@ jobject classLoaderOf(JNIEnv* env, jclass cls) {
   return loader;
 }
 
+// The game's end when the process exits: the game thread is kept out of it for good, and then the game is torn
+// down in its own order, before the process's statics go in theirs. Once, from whichever comes first: the VM's
+// shutdown hook (nothing of the library is gone yet) or the exit handler (a fallback for a halt, which skips the
+// hooks). When a frame does not finish within the parking wait, the game is left as it is.
+void endForExit() {
+  static std::once_flag ended;
+  std::call_once(ended, [] {
+    if (gameLoop().park()) game::shutdown();
+  });
+}
+
 bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile, jint width, jint height) {
   if (running.exchange(true)) {
     sv::trace::error("Snorvale.start: the game already runs on another thread");
     return false;
   }
-  sv::assets::setFolder(sv::jvm::bytesOf(env, assetsFolder));
-  if (const std::string store = sv::jvm::bytesOf(env, storeFile); store.empty()) {
-    sv::store::openInMemory();
-  } else {
-    sv::store::open(store);
-  }
-  sv::Director& director = sv::director();
-  if (width > 0 && height > 0) director.setScreenPixels(width, height);
-  const jobject loader = classLoaderOf(env, cls);
-  sv::java::setBridge(std::make_unique<sv::jvm::JniBridge>(javaVm, loader));
-  env->DeleteLocalRef(loader);
-  sv::audio::open();
-  // The VM exits without waiting for the game thread: it must be out of the game before the game's statics go,
-  // and those made so far go after this handler.
-  static std::once_flag parkAtExit;
-  std::call_once(parkAtExit, [] { std::atexit([] { gameLoop().park(); }); });
-
-  if (!launched) launched = game::launch();
+  gameLoop().runGameCode([&] {
+    sv::assets::setFolder(sv::jvm::bytesOf(env, assetsFolder));
+    if (const std::string store = sv::jvm::bytesOf(env, storeFile); store.empty()) {
+      sv::store::openInMemory();
+    } else {
+      sv::store::open(store);
+    }
+    sv::Director& director = sv::director();
+    if (width > 0 && height > 0) director.setScreenPixels(width, height);
+    const jobject loader = classLoaderOf(env, cls);
+    sv::java::setBridge(std::make_unique<sv::jvm::JniBridge>(javaVm, loader));
+    env->DeleteLocalRef(loader);
+    sv::audio::open();
+    // The VM exits without waiting for the game thread: it must be out of the game before the game's statics
+    // go, and those made so far (the scenes' runtime among them) go after this handler.
+    static std::once_flag endAtExit;
+    std::call_once(endAtExit, [] { std::atexit(endForExit); });
+    if (!launched) launched = game::launch();
+  });
   const auto ending = launched ? gameLoop().run() : sv::jvm::GameLoop::Ending::kStopped;
   if (!launched) sv::trace::error("Snorvale.start: the game could not launch");
 
-  sv::audio::close();
-  // Its global references go while this thread is still attached.
-  sv::java::setBridge(nullptr);
+  gameLoop().runGameCode([] {
+    sv::audio::close();
+    // Its global references go while this thread is still attached.
+    sv::java::setBridge(nullptr);
+  });
   running = false;
   return ending == sv::jvm::GameLoop::Ending::kGameEnded;
 }
@@ -115,6 +129,10 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_start(JNIEnv* env, jclass cls, jstring assetsFolder,
                                                             jstring storeFile, jint width, jint height) {
   return guarded("Snorvale.start", [&] { return runGame(env, cls, assetsFolder, storeFile, width, height); });
+}
+
+JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_endForExit(JNIEnv*, jclass) {
+  guarded("Snorvale.endForExit", [] { endForExit(); });
 }
 
 JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_stop(JNIEnv*, jclass) {

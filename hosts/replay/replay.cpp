@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/base/trace.h"
 #include "platform/io/assets.h"
@@ -78,10 +77,9 @@ Host::Host(Options options, std::ostream& out) : options_(std::move(options)), o
 
 Host::~Host() {
   floorPicture_.reset();
-  sv::director().reset();
+  game::shutdown();
   sv::director().setDevice(nullptr);
   gl_.reset();
-  sv::audio::close();
   sv::java::setBridge(nullptr);
   sv::trace::setSink({});
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <map>
+#include <memory>
 
 #include "platform/audio/mixer.h"
 #include "platform/base/trace.h"
@@ -40,8 +41,10 @@ struct Engine {
   }
 };
 
+// Never destroyed: whatever order the process's statics go in at its exit, a scene that stops its sound as it
+// dies finds the engine still there. The device closes only with close(), which a host calls at its end.
 Engine& engine() {
-  static Engine e;
+  static Engine& e = *std::make_unique<Engine>().release();
   return e;
 }
 

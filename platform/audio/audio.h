@@ -11,6 +11,8 @@ using SoundId = int;  // from 1, never reused; 0 is no sound
 
 // Opens the output; without a device one message is logged and play goes on silently.
 void open();
+// Stops every sound and closes the output. The ids of before are then unknown: stopping, pausing or asking about
+// them does nothing, at any time up to the process's very end. A later play opens the output again.
 void close();
 
 // Decodes a sound ahead of its first play; a tune (a long file) is decoded only when it plays.

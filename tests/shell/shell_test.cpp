@@ -1,5 +1,7 @@
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -35,6 +37,23 @@ const Label* findLabel(const Node* node) {
     if (const Label* found = findLabel(child.get())) return found;
   return nullptr;
 }
+
+// A screen with a song of its own that ends with the screen, however it is left.
+class SingingScreen : public Layer {
+ public:
+  static std::unique_ptr<Scene> createScene() { return makeScene<SingingScreen>(); }
+  ~SingingScreen() override {
+    songAtItsEnd = audio::isLooping(song);
+    audio::stop(song);
+  }
+  bool init() override {
+    song = audio::play("LaughSong.mp3", true);
+    return true;
+  }
+
+  static inline std::optional<bool> songAtItsEnd;
+  audio::SoundId song = 0;
+};
 
 TEST_F(Shell, LaunchPlaysTheMusicAsksTheHostAndRunsTheSplash) {
   frame();
@@ -474,6 +493,33 @@ TEST_F(Shell, AnswersAreReadStrictlyForYesAndLooselyForNumbers) {
                                                                             {"-99999999999", INT_MIN}}) {
     EXPECT_EQ(leadingInt(text), value) << "'" << text << "'";
   }
+}
+
+TEST_F(Shell, AtTheHostsEndTheScenesGoWhileTheirSoundsStillPlayAndNoSoundIsHeldAfter) {
+  frame();
+  director().replaceScene(SingingScreen::createScene());
+  frame();
+  const audio::SoundId song = game->layer<SingingScreen>()->song;
+  ASSERT_TRUE(audio::isLooping(song));
+  SingingScreen::songAtItsEnd.reset();
+  game.reset();
+  EXPECT_EQ(SingingScreen::songAtItsEnd, std::optional(true)) << "the screen went after the sound output closed";
+  EXPECT_FALSE(audio::isPlaying(song));
+  EXPECT_EQ(audio::decodedBytes(), 0u);
+}
+
+// A process may also end with its scenes still up (a VM's exit, a failed host): they go with its statics, in
+// whatever order those go, and a scene stopping its song as it goes must still find the sound engine there.
+TEST_F(Shell, AProcessEndingWithAScenesSongPlayingEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        frame();
+        director().replaceScene(SingingScreen::createScene());
+        frame();
+        std::exit(audio::isLooping(game->layer<SingingScreen>()->song) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

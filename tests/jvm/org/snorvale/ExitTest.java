@@ -2,7 +2,8 @@ package org.snorvale;
 
 /**
  * Ends the VM while the game runs its frames, or while it waits in the background: the process must exit at once
- * and cleanly. Arguments: the assets folder, and "running" or "paused".
+ * and cleanly. Arguments: the assets folder, "running" or "paused", and optionally "halt" to end it by a halt,
+ * which runs no shutdown hook.
  */
 public final class ExitTest {
   public static void main(String[] args) throws Exception {
@@ -14,7 +15,9 @@ public final class ExitTest {
     }
     if (args[1].equals("paused")) Snorvale.onPause();
     Thread.sleep(100);
-    System.out.println("exiting while " + args[1]);
+    final boolean halt = args.length > 2 && args[2].equals("halt");
+    System.out.println((halt ? "halting" : "exiting") + " while " + args[1]);
+    if (halt) Runtime.getRuntime().halt(0);
     System.exit(0);
   }
 }

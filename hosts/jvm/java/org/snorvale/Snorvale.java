@@ -7,6 +7,22 @@ package org.snorvale;
 public final class Snorvale {
   private Snorvale() {}
 
+  // At the VM's exit the game is ended while all of the library is still there: its thread runs no more frames,
+  // and its scenes go before its sound does.
+  static {
+    Runtime.getRuntime().addShutdownHook(new Thread(Snorvale::endAtExit, "snorvale-exit"));
+  }
+
+  private static void endAtExit() {
+    try {
+      endForExit();
+    } catch (UnsatisfiedLinkError notLoaded) {
+      // The library never loaded: there is no game to end.
+    }
+  }
+
+  private static native void endForExit();
+
   /**
    * Runs the game on the calling thread until {@link #stop} or until the player leaves from the main screen. The
    * screen size in pixels places the icon ad and fits the top banner; 0 keeps 768 by 1024. An empty store file
