@@ -5,28 +5,85 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/io/assets.h"
 #include "platform/render/surface.h"
 
 namespace sv::render {
 
+namespace {
+
+// Each colour times its alpha over 255, rounded; most pixels of a picture are wholly opaque or wholly clear.
+void premultiply(std::span<std::uint8_t> rgba) {
+  for (std::size_t i = 0; i + 4 <= rgba.size(); i += 4) {
+    std::uint8_t* pixel = rgba.data() + i;
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      pixel[0] = pixel[1] = pixel[2] = 0;
+      continue;
+    }
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
+  }
+}
+
+const std::uint8_t* rowOf(const SDL_Surface& surface, int row) {
+  return static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+}
+
+// The rows of a surface whose pixels are already bytes of red, green, blue and alpha; one copy when they are packed.
+Image rgbaRows(const SDL_Surface& surface) {
+  Image image{surface.w, surface.h, {}};
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+  if (surface.pitch == static_cast<int>(rowBytes)) {
+    image.pixels.assign(rowOf(surface, 0), rowOf(surface, 0) + rowBytes * surface.h);
+    return image;
+  }
+  image.pixels.reserve(rowBytes * surface.h);
+  for (int row = 0; row < surface.h; ++row)
+    image.pixels.insert(image.pixels.end(), rowOf(surface, row), rowOf(surface, row) + rowBytes);
+  return image;
+}
+
+// An opaque picture's rows with an alpha of 255 added to each pixel.
+Image rgbRows(const SDL_Surface& surface) {
+  Image image{surface.w, surface.h, {}};
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+  image.pixels.reserve(rowBytes * surface.h);
+  std::vector<std::uint8_t> expanded(rowBytes);
+  for (int row = 0; row < surface.h; ++row) {
+    const std::uint8_t* from = rowOf(surface, row);
+    for (std::size_t to = 0; to < rowBytes; to += 4, from += 3) {
+      expanded[to] = from[0], expanded[to + 1] = from[1], expanded[to + 2] = from[2], expanded[to + 3] = 255;
+    }
+    image.pixels.insert(image.pixels.end(), expanded.begin(), expanded.end());
+  }
+  return image;
+}
+
+// Unlocks a surface that had to be locked to be read.
+struct Unlocker {
+  void operator()(SDL_Surface* surface) const { SDL_UnlockSurface(surface); }
+};
+
+}  // namespace
+
 std::optional<Image> premultipliedImage(SDL_Surface& surface) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-  for (int row = 0; row < image.height; ++row) {
-    std::memcpy(image.pixels.data() + row * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                rowBytes);
+  const Uint32 format = surface.format->format;
+  // PNG decoding gives these two; anything else, or a colour key standing for transparency, SDL converts first.
+  if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(&surface)) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    return premultipliedImage(*rgba);
   }
-  SDL_UnlockSurface(rgba.get());
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    const unsigned alpha = image.pixels[i + 3];
-    for (std::size_t c = i; c < i + 3; ++c)
-      image.pixels[c] = static_cast<std::uint8_t>((image.pixels[c] * alpha + 127) / 255);
-  }
+  if (SDL_LockSurface(&surface) != 0) return std::nullopt;
+  const std::unique_ptr<SDL_Surface, Unlocker> locked(&surface);
+  if (format == SDL_PIXELFORMAT_RGB24) return rgbRows(surface);
+  Image image = rgbaRows(surface);
+  premultiply(image.pixels);
   return image;
 }
 
