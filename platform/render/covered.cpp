@@ -21,17 +21,18 @@ bool blank(const std::uint8_t* pixel) {
   return rgba == 0;
 }
 
-// Whether any of a run of pixels has a byte that is not 0, eight bytes at a time.
-bool anyCovered(const std::uint8_t* from, std::size_t pixels) {
-  std::uint64_t any = 0;
-  std::size_t i = 0;
-  for (; i + 2 <= pixels; i += 2) {
-    std::uint64_t two = 0;
-    std::memcpy(&two, from + i * 4, 8);
-    any |= two;
+// Whether any pixel of a cell has a byte that is not 0; a whole cell is two loads.
+bool anyCovered(const std::uint8_t* cell, std::size_t pixels) {
+  static_assert(Coverage::kCell * 4 == 16);
+  if (pixels == Coverage::kCell) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, cell, 8);
+    std::memcpy(&b, cell + 8, 8);
+    return (a | b) != 0;
   }
-  if (i < pixels) any |= blank(from + i * 4) ? 0 : 1;
-  return any != 0;
+  for (std::size_t i = 0; i < pixels; ++i)
+    if (!blank(cell + i * 4)) return true;
+  return false;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -16,18 +18,24 @@ namespace sv::render {
 
 namespace {
 
-// Each colour times its alpha over 255, rounded; most pixels of a picture are wholly opaque or wholly clear.
+// Each colour times its alpha over 255, rounded. Most pixels of a picture are wholly opaque or wholly clear (and
+// then black too), so two at a time are first checked for either and left as they are.
 void premultiply(std::span<std::uint8_t> rgba) {
-  for (std::size_t i = 0; i + 4 <= rgba.size(); i += 4) {
-    std::uint8_t* pixel = rgba.data() + i;
+  constexpr auto kAlphas = std::bit_cast<std::uint64_t>(std::array<std::uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
+  std::uint8_t* const end = rgba.data() + rgba.size() / 4 * 4;
+  const auto one = [](std::uint8_t* pixel) {
     const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    if (alpha == 0) {
-      pixel[0] = pixel[1] = pixel[2] = 0;
-      continue;
-    }
+    if (alpha == 255) return;
     for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
+  };
+  std::uint8_t* pixel = rgba.data();
+  for (; end - pixel >= 8; pixel += 8) {
+    std::uint64_t two = 0;
+    std::memcpy(&two, pixel, 8);
+    if (two == 0 || (two & kAlphas) == kAlphas) continue;
+    one(pixel), one(pixel + 4);
   }
+  if (pixel != end) one(pixel);
 }
 
 const std::uint8_t* rowOf(const SDL_Surface& surface, int row) {

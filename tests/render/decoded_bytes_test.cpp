@@ -160,6 +160,7 @@ TEST(DecodedBytes, EveryFormatAsThePlainWayGaveIt) {
     Uint32 format;
     int padding;
     bool keyed = false;  // one colour stands for transparent, as in an opaque PNG with a transparent colour
+    int width = 256;
   };
   const Case cases[] = {{"RGBA32", SDL_PIXELFORMAT_RGBA32, 0},
                         {"RGBA32, padded rows", SDL_PIXELFORMAT_RGBA32, 12},
@@ -167,10 +168,11 @@ TEST(DecodedBytes, EveryFormatAsThePlainWayGaveIt) {
                         {"RGB24, padded rows", SDL_PIXELFORMAT_RGB24, 3},
                         {"ARGB8888", SDL_PIXELFORMAT_ARGB8888, 0},
                         {"BGR24", SDL_PIXELFORMAT_BGR24, 0},
-                        {"RGB24 with a colour key", SDL_PIXELFORMAT_RGB24, 0, true}};
+                        {"RGB24 with a colour key", SDL_PIXELFORMAT_RGB24, 0, true},
+                        {"RGBA32, an odd number of pixels", SDL_PIXELFORMAT_RGBA32, 0, false, 257}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SurfaceFreed made = surfaceOf(rgba, 256, c.format, c.padding);
+    const SurfaceFreed made = surfaceOf(rgba, c.width, c.format, c.padding);
     ASSERT_TRUE(made.surface);
     if (c.keyed) SDL_SetColorKey(made.surface.get(), SDL_TRUE, SDL_MapRGB(made.surface->format, 7, 248, 49));
     const auto want = plainPremultiplied(*made.surface), got = premultipliedImage(*made.surface);
