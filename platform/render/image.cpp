@@ -82,15 +82,16 @@ struct Unlocker {
 std::optional<Image> premultipliedImage(SDL_Surface& surface) {
   const Uint32 format = surface.format->format;
   // PNG decoding gives these two; anything else, or a colour key standing for transparency, SDL converts first.
+  SurfacePtr converted;
   if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(&surface)) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-    return premultipliedImage(*rgba);
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
   }
-  if (SDL_LockSurface(&surface) != 0) return std::nullopt;
-  const std::unique_ptr<SDL_Surface, Unlocker> locked(&surface);
-  if (format == SDL_PIXELFORMAT_RGB24) return rgbRows(surface);
-  Image image = rgbaRows(surface);
+  SDL_Surface& rows = converted ? *converted : surface;
+  if (SDL_LockSurface(&rows) != 0) return std::nullopt;
+  const std::unique_ptr<SDL_Surface, Unlocker> locked(&rows);
+  if (rows.format->format == SDL_PIXELFORMAT_RGB24) return rgbRows(rows);
+  Image image = rgbaRows(rows);
   premultiply(image.pixels);
   return image;
 }
