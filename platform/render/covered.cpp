@@ -11,44 +11,69 @@
 
 namespace sv::render {
 
-PixelBox coveredPixels(const Image& image) {
+PixelBox coveredPixels(const Image& image) { return Coverage(image).box(); }
+
+namespace {
+
+bool blank(const std::uint8_t* pixel) {
+  std::uint32_t rgba = 0;
+  std::memcpy(&rgba, pixel, 4);
+  return rgba == 0;
+}
+
+// Whether any pixel of a cell has a byte that is not 0; a whole cell is two loads.
+bool anyCovered(const std::uint8_t* cell, std::size_t pixels) {
+  static_assert(Coverage::kCell * 4 == 16);
+  if (pixels == Coverage::kCell) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, cell, 8);
+    std::memcpy(&b, cell + 8, 8);
+    return (a | b) != 0;
+  }
+  for (std::size_t i = 0; i < pixels; ++i)
+    if (!blank(cell + i * 4)) return true;
+  return false;
+}
+
+}  // namespace
+
+// One pass over the rows, a cell's width of pixels at a time; only the first and last covered cells of a row are
+// searched pixel by pixel, for the box's exact edges.
+Coverage::Coverage(const Image& image) {
   const auto w = static_cast<std::size_t>(std::max(image.width, 0));
   const auto h = static_cast<std::size_t>(std::max(image.height, 0));
-  if (image.pixels.size() != w * h * 4) return {0, 0, image.width, image.height};
-  const auto blank = [&](std::size_t x, std::size_t y) {
-    std::uint32_t rgba = 0;
-    std::memcpy(&rgba, image.pixels.data() + (y * w + x) * 4, 4);
-    return rgba == 0;
-  };
+  if (image.pixels.size() != w * h * 4) {
+    box_ = {0, 0, image.width, image.height};
+    return;
+  }
+  columns_ = (image.width + kCell - 1) / kCell, rows_ = (image.height + kCell - 1) / kCell;
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
   PixelBox box{image.width, image.height, 0, 0};
   for (std::size_t y = 0; y < h; ++y) {
-    std::size_t first = 0;
-    while (first < w && blank(first, y)) ++first;
+    const std::uint8_t* row = image.pixels.data() + y * w * 4;
+    std::uint8_t* cells = covered.data() + (y / kCell) * static_cast<std::size_t>(columns_);
+    std::size_t first = w, last = 0;
+    for (std::size_t column = 0, x = 0; x < w; ++column, x += kCell) {
+      if (!anyCovered(row + x * 4, std::min<std::size_t>(kCell, w - x))) continue;
+      cells[column] = 1;
+      if (first == w) first = x;
+      last = x;
+    }
     if (first == w) continue;
-    std::size_t last = w - 1;
-    while (blank(last, y)) --last;
+    while (blank(row + first * 4)) ++first;
+    last = std::min(last + kCell, w) - 1;
+    while (blank(row + last * 4)) --last;
     box.left = std::min(box.left, int(first));
     box.right = std::max(box.right, int(last) + 1);
     box.top = std::min(box.top, int(y));
     box.bottom = int(y) + 1;
   }
-  return box.empty() ? PixelBox{} : box;
-}
-
-Coverage::Coverage(const Image& image) : box_(coveredPixels(image)) {
-  const auto w = static_cast<std::size_t>(std::max(image.width, 0));
-  const auto h = static_cast<std::size_t>(std::max(image.height, 0));
-  if (image.pixels.size() != w * h * 4 || box_.empty()) return;
-  columns_ = (image.width + kCell - 1) / kCell, rows_ = (image.height + kCell - 1) / kCell;
-  cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false);
-  for (int y = box_.top; y < box_.bottom; ++y) {
-    const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * w * 4;
-    for (int x = box_.left; x < box_.right; ++x) {
-      std::uint32_t rgba = 0;
-      std::memcpy(&rgba, row + static_cast<std::size_t>(x) * 4, 4);
-      if (rgba != 0) cells_[cellIndex(x / kCell, y / kCell)] = true;
-    }
+  if (box.empty()) {
+    columns_ = rows_ = 0;
+    return;
   }
+  box_ = box;
+  cells_.assign(covered.begin(), covered.end());
 }
 
 Coverage Coverage::whole(int width, int height) {

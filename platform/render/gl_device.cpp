@@ -237,11 +237,13 @@ std::optional<LinkedProgram> link(const ProgramSource& source, std::string& erro
 // The rows of a box of a picture, for uploading that part alone.
 std::vector<std::uint8_t> keptPixels(const Image& image, const PixelBox& box) {
   const auto rowBytes = static_cast<std::size_t>(box.right - box.left) * 4;
-  std::vector<std::uint8_t> kept(rowBytes * static_cast<std::size_t>(box.bottom - box.top));
+  std::vector<std::uint8_t> kept;
+  kept.reserve(rowBytes * static_cast<std::size_t>(box.bottom - box.top));
   for (int y = box.top; y < box.bottom; ++y) {
-    const std::size_t from =
+    const std::uint8_t* from =
+        image.pixels.data() +
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(box.left)) * 4;
-    std::memcpy(kept.data() + static_cast<std::size_t>(y - box.top) * rowBytes, image.pixels.data() + from, rowBytes);
+    kept.insert(kept.end(), from, from + rowBytes);
   }
   return kept;
 }
@@ -302,9 +304,11 @@ class GlDevice : public Device {
     const PixelBox kept{std::max(c.left - 1, 0), std::max(c.top - 1, 0), std::min(c.right + 1, image.width),
                         std::min(c.bottom + 1, image.height)};
     const UvWindow window = UvWindow::of(kept, image.width, image.height);
+    // Rows that keep the whole width lie together in the picture already.
     TextureName name =
-        kept == PixelBox{0, 0, image.width, image.height}
-            ? createTexture(image.width, image.height, image.pixels.data())
+        kept.left == 0 && kept.right == image.width
+            ? createTexture(image.width, kept.bottom - kept.top,
+                            image.pixels.data() + static_cast<std::size_t>(kept.top) * image.width * 4)
             : createTexture(kept.right - kept.left, kept.bottom - kept.top, keptPixels(image, kept).data());
     return std::make_shared<GlTexture>(image.width, image.height, std::move(coverage), self_, std::move(name), window);
   }

@@ -4,29 +4,95 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/io/assets.h"
 #include "platform/render/surface.h"
 
 namespace sv::render {
 
+namespace {
+
+// Each colour times its alpha over 255, rounded. Most pixels of a picture are wholly opaque or wholly clear (and
+// then black too), so two at a time are first checked for either and left as they are.
+void premultiply(std::span<std::uint8_t> rgba) {
+  constexpr auto kAlphas = std::bit_cast<std::uint64_t>(std::array<std::uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
+  std::uint8_t* const end = rgba.data() + rgba.size() / 4 * 4;
+  const auto one = [](std::uint8_t* pixel) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) return;
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
+  };
+  std::uint8_t* pixel = rgba.data();
+  for (; end - pixel >= 8; pixel += 8) {
+    std::uint64_t two = 0;
+    std::memcpy(&two, pixel, 8);
+    if (two == 0 || (two & kAlphas) == kAlphas) continue;
+    one(pixel), one(pixel + 4);
+  }
+  if (pixel != end) one(pixel);
+}
+
+const std::uint8_t* rowOf(const SDL_Surface& surface, int row) {
+  return static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+}
+
+// The rows of a surface whose pixels are already bytes of red, green, blue and alpha; one copy when they are packed.
+Image rgbaRows(const SDL_Surface& surface) {
+  Image image{surface.w, surface.h, {}};
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+  if (surface.pitch == static_cast<int>(rowBytes)) {
+    image.pixels.assign(rowOf(surface, 0), rowOf(surface, 0) + rowBytes * surface.h);
+    return image;
+  }
+  image.pixels.reserve(rowBytes * surface.h);
+  for (int row = 0; row < surface.h; ++row)
+    image.pixels.insert(image.pixels.end(), rowOf(surface, row), rowOf(surface, row) + rowBytes);
+  return image;
+}
+
+// An opaque picture's rows with an alpha of 255 added to each pixel.
+Image rgbRows(const SDL_Surface& surface) {
+  Image image{surface.w, surface.h, {}};
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+  image.pixels.reserve(rowBytes * surface.h);
+  std::vector<std::uint8_t> expanded(rowBytes);
+  for (int row = 0; row < surface.h; ++row) {
+    const std::uint8_t* from = rowOf(surface, row);
+    for (std::size_t to = 0; to < rowBytes; to += 4, from += 3) {
+      expanded[to] = from[0], expanded[to + 1] = from[1], expanded[to + 2] = from[2], expanded[to + 3] = 255;
+    }
+    image.pixels.insert(image.pixels.end(), expanded.begin(), expanded.end());
+  }
+  return image;
+}
+
+// Unlocks a surface that had to be locked to be read.
+struct Unlocker {
+  void operator()(SDL_Surface* surface) const { SDL_UnlockSurface(surface); }
+};
+
+}  // namespace
+
 std::optional<Image> premultipliedImage(SDL_Surface& surface) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-  for (int row = 0; row < image.height; ++row) {
-    std::memcpy(image.pixels.data() + row * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                rowBytes);
+  const Uint32 format = surface.format->format;
+  // PNG decoding gives these two; anything else, or a colour key standing for transparency, SDL converts first.
+  SurfacePtr converted;
+  if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(&surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
   }
-  SDL_UnlockSurface(rgba.get());
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    const unsigned alpha = image.pixels[i + 3];
-    for (std::size_t c = i; c < i + 3; ++c)
-      image.pixels[c] = static_cast<std::uint8_t>((image.pixels[c] * alpha + 127) / 255);
-  }
+  SDL_Surface& rows = converted ? *converted : surface;
+  if (SDL_LockSurface(&rows) != 0) return std::nullopt;
+  const std::unique_ptr<SDL_Surface, Unlocker> locked(&rows);
+  if (rows.format->format == SDL_PIXELFORMAT_RGB24) return rgbRows(rows);
+  Image image = rgbaRows(rows);
+  premultiply(image.pixels);
   return image;
 }
 

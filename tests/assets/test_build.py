@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -201,6 +202,23 @@ class AssetBuild(unittest.TestCase):
         self.assertEqual(names, sorted(os.listdir(other)))
         for name in names:
             self.assertEqual((self.out / name).read_bytes(), (other / name).read_bytes(), name)
+
+    def test_pictures_keep_their_pixels_with_rows_stored_unfiltered(self):
+        sys.path.insert(0, str(BUILD.parent))
+        from recipes import _png
+        noise = bytes((x * 37 + y * 101 + (x * y) % 251) % 256 for y in range(33) for x in range(4 * 29))
+        for mode, width in [('RGBA', 29), ('RGB', 38)]:
+            path = self.dir / f'{mode}.png'
+            source = Image.frombytes(mode, (width, 33), noise[:width * 33 * len(mode)])
+            source.save(path)  # with the encoder's own choice of filters
+            _png.strip(path)
+            with Image.open(path) as built:
+                self.assertEqual((built.mode, built.size, built.tobytes()), (mode, source.size, source.tobytes()))
+            data = path.read_bytes()
+            start = data.index(b'IDAT') + 4
+            rows = zlib.decompress(data[start:start + int.from_bytes(data[start - 8:start - 4], 'big')])
+            stride = width * len(mode) + 1
+            self.assertEqual({rows[y * stride] for y in range(33)}, {0}, mode)
 
 
 if __name__ == '__main__':

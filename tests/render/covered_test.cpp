@@ -136,14 +136,29 @@ TEST(GlTexture, KeepsItsCoveredPartInPlace) {
     return std::vector<int>(p, p + 4);
   };
 
-  // One to one, the picture's top-left pixel lands at (14, 29) of the rows read from the bottom.
-  const Image same = draw(1);
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 20; ++x) {
-      SCOPED_TRACE(testing::Message() << x << "," << y);
-      const std::vector<int> want = pixel(image, x, y), got = pixel(same, 14 + x, 29 - y);
-      for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 1);
-    }
+  // One to one, the picture's top-left pixel lands at (14, 29) of the rows read from the bottom; so too when its
+  // covered part spans the whole width, and whole rows are kept.
+  const Image banded = [] {
+    Image band = patchy();
+    for (int x : {0, 1, 19}) band.pixels[(4 * 20 + x) * 4 + 3] = 200;  // black, a little transparent
+    return band;
+  }();
+  for (const Image* picture : {&image, &banded}) {
+    const auto kept = device->makeTexture(*picture);
+    device->beginFrame({kSide, kSide}, kSide, kSide);
+    device->clearTarget({0, 0, 0, 0});
+    Vertex q[4];
+    place({0, 1, 1, false, false, 0, 0, 1, 1}, q);
+    device->drawQuad(kept.get(), q, Blend::kNormal, {});
+    device->endFrame();
+    const Image same = device->readPixels(0, 0, kSide, kSide);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 20; ++x) {
+        SCOPED_TRACE(testing::Message() << (picture == &banded ? "banded " : "") << x << "," << y);
+        const std::vector<int> want = pixel(*picture, x, y), got = pixel(same, 14 + x, 29 - y);
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 1);
+      }
+  }
 
   // Twice the size, the patch spans (5, 3) to (13, 9) doubled from (4, 12): filtering reaches one pixel past it.
   const Image doubled = draw(2);
