@@ -117,6 +117,7 @@ class bath_view : public Layer {
   void squeezeGel();
   void gelIntoWater();
   void tapShower();
+  void rinse(int hintRow);
   void firstShower();
   void soapBaby();
   void soapDone();

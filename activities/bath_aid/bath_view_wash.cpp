@@ -22,11 +22,16 @@ void bath_view::tapShower() {
   if (shower_ == ShowerState::kArmedThird && toolState(Tool::kGoggles) == ToolState::kDone) thirdShower();
 }
 
-void bath_view::firstShower() {
+// Each shower: three seconds of water, then the shower slides away and the hint moves on to its row.
+void bath_view::rinse(int hintRow) {
   audio::play("shower.mp3");
-  moveHint(12);
+  moveHint(hintRow);
   shower->run(after(3, moveTo(kSlide, kShowerAway)));
   showFor(showerParticle, 3);
+}
+
+void bath_view::firstShower() {
+  rinse(12);
   foamBubbles->run(after(3, sv::hide()));
   shampooBubble->run(fadeTo(3, 0));
   slideIn(soapThumb, {676, 110}, 3.5f, Tool::kSoap);
@@ -62,10 +67,7 @@ void bath_view::soapDone() {
 }
 
 void bath_view::secondShower() {
-  audio::play("shower.mp3");
-  moveHint(15);
-  shower->run(after(3, moveTo(kSlide, kShowerAway)));
-  showFor(showerParticle, 3);
+  rinse(15);
   foam->run(fadeOut(3));
   shampooThumb->stopAllActions();
   sponge->stopAllActions();
@@ -144,10 +146,7 @@ void bath_view::gogglesFitted() {
 }
 
 void bath_view::thirdShower() {
-  audio::play("shower.mp3");
-  moveHint(21);
-  shower->run(after(3, moveTo(kSlide, kShowerAway)));
-  showFor(showerParticle, 3);
+  rinse(21);
   walkingBaby->run(after(3, call([this] { baby_ = BabyState::kReadyToLift; })));
   shower_ = ShowerState::kUsedThird;
 }
