@@ -71,6 +71,11 @@ void Game::drag(sv::Vec2 from, sv::Vec2 to, float seconds, bool lift) {
   if (lift) up();
 }
 
+void Game::stroke(sv::Vec2 from, sv::Vec2 to, float pointsPerFrame, bool lift) {
+  const float frames = std::ceil(from.distance(to) / pointsPerFrame);
+  drag(from, to, std::max(1.f, frames) / 60, lift);
+}
+
 const std::string& Game::output() const { return text_ = out_.str(); }
 
 std::vector<std::vector<std::string>> Game::lines(const std::string& kind) const {

@@ -35,6 +35,8 @@ class Game {
   void cancel();
   // Down at one place, a move every frame along the line for the given time, then up (unless lift is false).
   void drag(sv::Vec2 from, sv::Vec2 to, float seconds = 0.5f, bool lift = true);
+  // The same drag at a given pace: a child's slow stroke is under a design point a frame.
+  void stroke(sv::Vec2 from, sv::Vec2 to, float pointsPerFrame, bool lift = true);
   void open(const std::string& levelOrClass);
 
   // Everything printed since the start, and the lines of one kind (their fields after the kind).

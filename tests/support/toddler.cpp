@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -28,6 +29,8 @@ enum class Move {
   kProgress,
   kStrayTap,
   kWildDrag,
+  kSlowStroke,
+  kCarryAndLift,
   kEarlyRelease,
   kCancelledTouch,
   kSecondFinger,
@@ -47,10 +50,10 @@ struct Weighted {
 
 // At the activity: about a third of the moves play it on, so that a run reaches every phase.
 constexpr Weighted kAtTheActivity[] = {
-    {Move::kProgress, 30},      {Move::kStrayTap, 8},     {Move::kWildDrag, 8},  {Move::kEarlyRelease, 8},
-    {Move::kCancelledTouch, 5}, {Move::kSecondFinger, 6}, {Move::kQuickTaps, 5}, {Move::kLevelGrid, 4},
-    {Move::kExitPopup, 4},      {Move::kLifeCycle, 3},    {Move::kReward, 4},    {Move::kBackKey, 1},
-    {Move::kPause, 5},
+    {Move::kProgress, 30},    {Move::kStrayTap, 8},     {Move::kWildDrag, 8},       {Move::kSlowStroke, 5},
+    {Move::kCarryAndLift, 6}, {Move::kEarlyRelease, 8}, {Move::kCancelledTouch, 5}, {Move::kSecondFinger, 6},
+    {Move::kQuickTaps, 5},    {Move::kLevelGrid, 4},    {Move::kExitPopup, 4},      {Move::kLifeCycle, 3},
+    {Move::kReward, 4},       {Move::kBackKey, 1},      {Move::kPause, 5},
 };
 
 enum class PushedMove { kClose, kYes, kTile, kStray, kQuickTaps, kLifeCycle, kReward };
@@ -169,6 +172,10 @@ class Toddler {
         return game_.tap(anywhere());
       case Move::kWildDrag:
         return wildDrag();
+      case Move::kSlowStroke:
+        return slowStroke();
+      case Move::kCarryAndLift:
+        return carryAndLift();
       case Move::kEarlyRelease:
         return earlyRelease();
       case Move::kCancelledTouch:
@@ -222,6 +229,27 @@ class Toddler {
       moveAlong(at, to, chance(0.2f) ? 1 : draw(2, 20));
       at = to;
     }
+    game_.up();
+  }
+
+  // A small child paints and rubs slowly: less than a point a frame, over a short way.
+  void slowStroke() {
+    note("slow stroke");
+    const sv::Vec2 from = somewhere();
+    const float angle = draw(0.f, 6.2832f), way = draw(10.f, 80.f);
+    const sv::Vec2 to = from + sv::Vec2{std::cos(angle), std::sin(angle)} * way;
+    game_.down(from);
+    moveAlong(from, to, int(std::ceil(way / draw(0.2f, 0.95f))));
+    game_.up();
+  }
+
+  // A thing carried onto another and let go the moment it arrives, while whatever the arrival started still runs.
+  void carryAndLift() {
+    note("carry and lift");
+    const sv::Vec2 from = onSomething(), to = onSomething();
+    game_.down(from);
+    moveAlong(from, to, draw(3, 30));
+    if (chance(0.5f)) game_.wait(draw(0.02f, 0.4f));
     game_.up();
   }
 
