@@ -28,6 +28,9 @@ constexpr Slots kStripSlots{
 constexpr Vec2 kStripPlace{384, 120};
 constexpr Size kStripView{768, 250}, kStripInner{1900, 220};
 constexpr Vec2 kNewTagPlace{52, 246};
+// A tile's picture; a tile whose picture is missing keeps this size, so that it is an empty button a child can still
+// tap rather than a point.
+constexpr Size kTileSize{240, 270};
 
 // How a layout starts a level: whether it stops all audio, which ad it hides first, and how long it waits
 // before the dispatch (0: at once, with the count after the ads).
@@ -97,6 +100,7 @@ LevelTiles* LevelTiles::addTo(Node* screen, TileLayout layout, ScrollView* list)
   loadPlayCounts();
   for (int level = 1; level <= 9; ++level) {
     auto tile = Button::create("Trova_Level_" + std::to_string(level) + ".png");
+    if (tile->contentSize() == Size{}) tile->setContentSize(kTileSize);
     tile->setScale(v.scaleX, v.scaleY);
     tile->setTag(level);
     tile->setCallback([tiles](Button* t, ButtonEvent event) { tiles->OnButtonClick(t, event); });

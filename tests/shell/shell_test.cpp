@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -233,6 +234,30 @@ TEST_F(Shell, ASelectionTileStartsOneLevelAndTheColouringBookShowsNoAds) {
     game->wait(0.1f);
     EXPECT_EQ(running(), c.scene);
   }
+}
+
+// A tile whose picture is missing is still a tile: an empty button of a tile's size that starts its level.
+TEST_F(Shell, ATileWithoutItsPictureStillStartsItsLevel) {
+  const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "assets-without-tile-9";
+  std::filesystem::remove_all(assets);
+  std::filesystem::create_directories(assets);
+  for (const auto& file : std::filesystem::directory_iterator(support::Game::defaults().assets))
+    if (file.path().filename() != "Trova_Level_9.png")
+      std::filesystem::create_symlink(file.path(), assets / file.path().filename());
+  replay::Options options = support::Game::defaults();
+  options.assets = assets.string();
+  restart(options);
+  game->open("LevelScreenScroll");
+  // The list first shows its bottom end, where level 9 stands.
+  const LevelTiles* tiles = game->layer<LevelScreenScroll>()->tiles();
+  const Node* tile = tiles->levelTiles[8];
+  EXPECT_EQ(tile->worldBox().size, tiles->levelTiles[7]->worldBox().size);
+  // A child taps near the corner of where the picture would be.
+  game->tap(tile->worldBox().origin + Vec2{20, 20});
+  EXPECT_EQ(LEVELNO, 9);
+  game->wait(0.1f);
+  EXPECT_EQ(running(), "Sleeping_View");
+  std::filesystem::remove_all(assets);
 }
 
 TEST_F(Shell, GridTilesAndCloseActOnATouchThatEndsOnThemAndStripsScroll) {
