@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/house/house_places.h"
@@ -45,18 +46,22 @@ class House : public ::testing::Test {
   support::Game game{options()};
 };
 
-class HousePlayer : public House, public ::testing::WithParamInterface<bool> {};
+// Whether tools are let go early and a strike missed, and the drags' pace in points a frame (0: fast).
+class HousePlayer : public House, public ::testing::WithParamInterface<std::tuple<bool, float>> {};
 
-// With early releases and a missed strike, every hint that comes back is followed; without, the first hints.
+// With early releases and a missed strike, every hint that comes back is followed; without, the first hints. Each
+// hint's start takes its tool and the drag to its end does the step, at a child's slow pace as well as fast.
 TEST_P(HousePlayer, PlaysThroughFollowingTheHints) {
-  Player player(game, {.releaseEarly = GetParam(), .missStrike = GetParam()});
-  ASSERT_TRUE(player.playUntil([this] { return scene().piecesPlaced == S::kPieces; }))
+  const auto [early, pace] = GetParam();
+  Player player(game, {.releaseEarly = early, .missStrike = early, .pace = pace});
+  ASSERT_TRUE(player.playUntil([this] { return scene().piecesPlaced == S::kPieces; }, 3600))
       << "stuck at logs " << int(scene().logState) << ", drill " << int(scene().drillState) << ", screw "
       << int(scene().screwState) << ", paint " << int(scene().paintState) << ", board " << int(scene().boardState)
-      << ", food " << int(scene().foodState) << ", pieces " << scene().piecesPlaced;
+      << ", food " << int(scene().foodState) << ", pieces " << scene().piecesPlaced << "; "
+      << (player.hintMisses().empty() ? "no hint missed" : player.hintMisses().front());
   EXPECT_EQ(scene().hammerHits, 6);
   EXPECT_EQ(scene().paintedCount, S::kCheckpointsToFinish + 1);
-  EXPECT_EQ(player.strikesMissed(), GetParam() ? 1 : 0);
+  EXPECT_EQ(player.strikesMissed(), early ? 1 : 0);
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(sv::LEVELNO, 5);
   expectNoErrors();
@@ -64,7 +69,8 @@ TEST_P(HousePlayer, PlaysThroughFollowingTheHints) {
   EXPECT_EQ(player.hintsFollowed(), 6) << "logs, drill, screw, paint, board and food";
 }
 
-INSTANTIATE_TEST_SUITE_P(ReleasingEarly, HousePlayer, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EarlyAndPace, HousePlayer,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0.f, 0.5f)));
 
 class HouseAfterRandomTouches : public House, public ::testing::WithParamInterface<unsigned> {};
 
