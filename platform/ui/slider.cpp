@@ -56,14 +56,11 @@ void Slider::place() {
   thumb_->setPosition(size.width * percent() / 100, size.height / 2);
 }
 
-Rect Slider::reach() const {
-  const Size size = contentSize(), knob = thumb_->contentSize();
-  const float height = std::max(size.height, knob.height);
-  return {-knob.width / 2, (size.height - height) / 2, size.width + knob.width, height};
-}
-
 bool Slider::began(const Touch& touch) {
-  if (!enabled_ || !canReach(*this, touch.location) || !reach().contains(toLocal(touch.location))) return false;
+  const Size size = contentSize();
+  if (!enabled_ || !canReach(*this, touch.location) ||
+      !Rect{0, 0, size.width, size.height}.contains(toLocal(touch.location)))
+    return false;
   follow(touch);
   return true;
 }

@@ -1,6 +1,8 @@
 // A bar with a thumb that a finger drags along it, and a progress picture that fills the bar up to the thumb.
 // The value runs between a minimum and a maximum; the percent is taken from the finger in the slider's own
-// space, so a turned slider follows the finger along its turned bar.
+// space, so a turned slider follows the finger along its turned bar. A touch starts on the bar itself, not on the
+// thumb where it stands out past the bar's ends and sides, so that the slider takes no taps meant for its
+// neighbours; once started, the drag follows the finger wherever it goes.
 #pragma once
 
 #include <functional>
@@ -35,8 +37,6 @@ class Slider : public Node {
  private:
   bool began(const Touch& touch);
   void follow(const Touch& touch);
-  // The slider's box, widened by half the thumb at each end and heightened to the thumb.
-  Rect reach() const;
   void place();
 
   Sprite* bar_ = nullptr;

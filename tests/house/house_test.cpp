@@ -8,12 +8,15 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "activities/house/house_places.h"
 #include "app/shared_state.h"
 #include "platform/scene/director.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/render_texture.h"
+#include "platform/ui/slider.h"
 #include "tests/support/house_player.h"
 
 namespace house_test {
@@ -43,18 +46,22 @@ class House : public ::testing::Test {
   support::Game game{options()};
 };
 
-class HousePlayer : public House, public ::testing::WithParamInterface<bool> {};
+// Whether tools are let go early and a strike missed, and the drags' pace in points a frame (0: fast).
+class HousePlayer : public House, public ::testing::WithParamInterface<std::tuple<bool, float>> {};
 
-// With early releases and a missed strike, every hint that comes back is followed; without, the first hints.
+// With early releases and a missed strike, every hint that comes back is followed; without, the first hints. Each
+// hint's start takes its tool and the drag to its end does the step, at a child's slow pace as well as fast.
 TEST_P(HousePlayer, PlaysThroughFollowingTheHints) {
-  Player player(game, {.releaseEarly = GetParam(), .missStrike = GetParam()});
-  ASSERT_TRUE(player.playUntil([this] { return scene().piecesPlaced == S::kPieces; }))
+  const auto [early, pace] = GetParam();
+  Player player(game, {.releaseEarly = early, .missStrike = early, .pace = pace});
+  ASSERT_TRUE(player.playUntil([this] { return scene().piecesPlaced == S::kPieces; }, 3600))
       << "stuck at logs " << int(scene().logState) << ", drill " << int(scene().drillState) << ", screw "
       << int(scene().screwState) << ", paint " << int(scene().paintState) << ", board " << int(scene().boardState)
-      << ", food " << int(scene().foodState) << ", pieces " << scene().piecesPlaced;
+      << ", food " << int(scene().foodState) << ", pieces " << scene().piecesPlaced << "; "
+      << (player.hintMisses().empty() ? "no hint missed" : player.hintMisses().front());
   EXPECT_EQ(scene().hammerHits, 6);
   EXPECT_EQ(scene().paintedCount, S::kCheckpointsToFinish + 1);
-  EXPECT_EQ(player.strikesMissed(), GetParam() ? 1 : 0);
+  EXPECT_EQ(player.strikesMissed(), early ? 1 : 0);
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(sv::LEVELNO, 5);
   expectNoErrors();
@@ -62,7 +69,8 @@ TEST_P(HousePlayer, PlaysThroughFollowingTheHints) {
   EXPECT_EQ(player.hintsFollowed(), 6) << "logs, drill, screw, paint, board and food";
 }
 
-INSTANTIATE_TEST_SUITE_P(ReleasingEarly, HousePlayer, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EarlyAndPace, HousePlayer,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0.f, 0.5f)));
 
 class HouseAfterRandomTouches : public House, public ::testing::WithParamInterface<unsigned> {};
 
@@ -192,9 +200,13 @@ TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
   ASSERT_TRUE(playToTheBucket(game));
   S& s = *game.layer<S>();
   const Vec2 bucket = support::Game::centre(s.paintBucket);
-  // Over the house, so that every move paints: long and short, straight, slanted and doubling back.
-  const Vec2 path[] = {{300, 400}, {360, 420}, {361.5f, 420.2f}, {420, 380},
-                       {380, 300}, {300, 330}, {300, 331},       {330, 400}};
+  // Over the house, so that every move paints: long and short, straight, slanted and doubling back, and last a
+  // child's slow stroke, half a point a move, where nothing else painted.
+  std::vector<Vec2> path = {{300, 400}, {360, 420}, {361.5f, 420.2f}, {420, 380}, {380, 300},
+                            {300, 330}, {300, 331}, {330, 400},       {200, 250}};
+  const Vec2 slowFrom = path.back(), slowTo{200, 160};
+  const int slowMoves = int(slowFrom.distance(slowTo) / 0.5f);
+  for (int i = 1; i <= slowMoves; ++i) path.push_back(slowFrom + (slowTo - slowFrom) * (float(i) / float(slowMoves)));
   game.down(bucket);
   for (Vec2 to : path) game.move(to);
   ASSERT_EQ(s.paintState, S::PaintState::kBrushInHand);
@@ -230,6 +242,37 @@ TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
   EXPECT_EQ(missed, 0);
   EXPECT_LE(spilled, 20);
   game.up();
+}
+
+// The slider answers on its bar alone. The done tick lies just below the bar's lower end and the play-area button,
+// hidden while the slider is out, just above its upper end: a tap on either is theirs, and does not tint.
+TEST_F(House, TheTintSliderAnswersOnItsBarAlone) {
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  ASSERT_TRUE(player.playUntil([this] {
+    const S& s = scene();
+    return s.paintState == S::PaintState::kDone && s.touchLock == 0 && s.tintSlider->runningActions() == 0;
+  }));
+  const sv::Slider& slider = *scene().tintSlider;
+  ASSERT_EQ(slider.position(), house::kSliderHome);
+  const float untouched = slider.value();
+
+  // 100 points below the bar's middle, towards its maximum: 3.14 of -2 to 4.
+  game.tap(house::kSliderHome + Vec2{0, -100});
+  EXPECT_EQ(sv::hair_value, 3);
+  EXPECT_TRUE(scene().tintedHouse->isVisible());
+  const float tinted = slider.value();
+  EXPECT_NE(tinted, untouched);
+
+  // The top of the tick's green disc.
+  game.tap(house::kTintDoneHome + Vec2{0, 36});
+  EXPECT_EQ(scene().tintState, S::TintState::kDone);
+  EXPECT_EQ(slider.value(), tinted);
+
+  // The slider waits half a second before it leaves; the hidden button's place answers meanwhile.
+  ASSERT_EQ(slider.position(), house::kSliderHome);
+  game.tap(support::Game::centre(scene().frame.playAreaButton()));
+  EXPECT_EQ(slider.value(), tinted);
+  EXPECT_EQ(game.sceneClass(), "PlayArea_NewScreen");
 }
 
 // The slider's last whole value outlives the scene and tints the next visit's house from the start.

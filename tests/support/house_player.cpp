@@ -61,31 +61,35 @@ bool Player::stepCarpentry(S& s) {
   if (s.logState == S::LogState::kWaiting && s.logsPlaced < 3) {
     const auto k = std::size_t(s.logsPicked);
     if (!settled(s.logs[k], kLogHomes[k])) return false;
-    if (s.logsPlaced == 0 && followHint("log", [&s] { return s.logsPlaced > 0; })) return true;
-    use("log", support::Game::centre(s.logs[k]), kLogTargets[k]);
+    const auto landed = [&s, placed = s.logsPlaced] { return s.logsPlaced > placed; };
+    const auto inHand = [&s] { return s.logState == S::LogState::kInHand; };
+    if (s.logsPlaced == 0 && followHint("log", inHand, landed)) return true;
+    use("log", support::Game::centre(s.logs[k]), kLogTargets[k], landed);
     return true;
   }
   if (s.drillState == S::DrillState::kWaiting && s.holesDrilled < 6) {
     if (!settled(s.drillThumb, kDrillHome)) return false;
-    if (s.holesDrilled == 0 && followHint("drill", [&s] { return s.holesDrilled > 0; })) return true;
+    const auto drilled = [&s, before = s.holesDrilled] { return s.holesDrilled != before; };
+    const auto inHand = [&s] { return s.drillState == S::DrillState::kInHand; };
+    if (s.holesDrilled == 0 && followHint("drill", inHand, drilled)) return true;
     const auto hole = std::find_if(kHoles.begin(), kHoles.end(), [&](const Hole& h) {
       return s.holes[std::size_t(&h - kHoles.data())]->opacity() == S::kUndrilled;
     });
-    use("drill", support::Game::centre(s.drillThumb), hole->place - kDrillProbe);
+    use("drill", support::Game::centre(s.drillThumb), hole->place - kDrillProbe, drilled);
     return true;
   }
   if (s.screwState == S::ScrewState::kScrewWaiting) {
     if (!settled(s.screwThumb, kScrewThumbHome)) return false;
     // The first screw follows its hint, which does not come back after a release; a later one is let go early.
-    if (s.hammerHits == 0 && followHint(
-                                 "screw", [&s] { return s.screwState != S::ScrewState::kScrewWaiting; }, false))
-      return true;
+    const auto inHand = [&s] { return s.screwState == S::ScrewState::kScrewInHand; };
+    const auto set = [&s] { return s.screwState == S::ScrewState::kHammerWaiting; };
+    if (s.hammerHits == 0 && followHint("screw", inHand, set, false)) return true;
     std::size_t k = 0;
     while (s.screws[k]->isVisible()) ++k;
     if (s.hammerHits == 0) {
-      game_.drag(support::Game::centre(s.screwThumb), kScrews[k].place, kDragSeconds);
+      drag(support::Game::centre(s.screwThumb), kScrews[k].place, set);
     } else {
-      use("screw", support::Game::centre(s.screwThumb), kScrews[k].place);
+      use("screw", support::Game::centre(s.screwThumb), kScrews[k].place, set);
     }
     return true;
   }
@@ -93,7 +97,8 @@ bool Player::stepCarpentry(S& s) {
     if (!settled(s.hammerThumb, kHammerThumbHome)) return false;
     std::size_t k = 0;
     while (!(s.screws[k]->isVisible() && s.screws[k]->opacity() == S::kScrewSet)) ++k;
-    use("hammer", support::Game::centre(s.hammerThumb), kScrews[k].place - kHammerProbe);
+    use("hammer", support::Game::centre(s.hammerThumb), kScrews[k].place - kHammerProbe,
+        [&s] { return s.screwState == S::ScrewState::kMeterRunning; });
     return true;
   }
   if (s.screwState == S::ScrewState::kMeterRunning) return strike(s);
@@ -118,10 +123,13 @@ bool Player::stepPaint(S& s) {
       for (int i = 0; i < 400 && !hintRunning(); ++i) game_.wait(kFrame);
     }
     if (s.paintedCount == 0 && hintRunning()) {
+      if (tapHintEndsOnce("bucket")) return true;
       ++hintsFollowed_;
       const Vec2 from = s.hintFrom, to = s.hintTo;
       game_.down(from);
-      for (int i = 1; i <= 36; ++i) game_.move(lerp(from, to, float(i) / 36));
+      if (s.paintState != S::PaintState::kBrushInHand)
+        hintMisses_.push_back("paint: the hint's start did not take the brush");
+      moveAlong(from, to, [&s] { return s.paintState != S::PaintState::kBrushInHand; });
       if (s.paintedCount == 0) hintMisses_.push_back("paint: the hint's stroke marked nothing");
     } else {
       game_.down(support::Game::centre(s.paintBucket));
@@ -134,7 +142,7 @@ bool Player::stepPaint(S& s) {
     if (!settled(s.tintSlider, kSliderHome) || (tinted_ && !s.tintDone->isVisible())) return false;
     if (!tinted_) {
       const Vec2 thumb = support::Game::centre(&s.tintSlider->thumb());
-      game_.drag(thumb, thumb + Vec2{0, -90}, 0.5f);
+      drag(thumb, thumb + Vec2{0, -90}, [] { return false; });
       tinted_ = true;
       return true;
     }
@@ -144,15 +152,17 @@ bool Player::stepPaint(S& s) {
   return false;
 }
 
-// Rubs the brush from checkpoint to checkpoint; lets go once after a few, short of the whole house.
+// Rubs the brush from checkpoint to checkpoint, 20 points a move or at the style's pace; lets go once after a few,
+// short of the whole house.
 void Player::rub(S& s) {
   const bool early = earlyOnce("brush");
+  const float step = style_.pace > 0 ? style_.pace : 20;
   int marks = 0;
   Vec2 at = s.brush->position();
   for (std::size_t k = 0; k < s.paintCheckpoints.size() && s.paintState == S::PaintState::kBrushInHand; ++k) {
     if (s.paintCheckpoints[k]->opacity() != S::kUnmarked) continue;
     const Vec2 to = kCheckpointPlaces[k] - kProbePaint;
-    const int steps = std::max(1, int(std::hypot(to.x - at.x, to.y - at.y) / 20));
+    const int steps = std::max(1, int(std::ceil(at.distance(to) / step)));
     for (int i = 1; i <= steps && s.paintState == S::PaintState::kBrushInHand; ++i)
       game_.move(lerp(at, to, float(i) / float(steps)));
     at = to;
@@ -163,8 +173,10 @@ void Player::rub(S& s) {
 bool Player::stepBoard(S& s) {
   if (s.boardState == S::BoardState::kWaiting) {
     if (!settled(s.nameBoard, kBoardHome)) return false;
-    if (followHint("board", [&s] { return s.boardState != S::BoardState::kWaiting; })) return true;
-    use("board", support::Game::centre(s.nameBoard), kBoardFixPoints[0]);
+    const auto inHand = [&s] { return s.boardState == S::BoardState::kInHand; };
+    const auto fixed = [&s] { return s.boardState == S::BoardState::kFixed; };
+    if (followHint("board", inHand, fixed)) return true;
+    use("board", support::Game::centre(s.nameBoard), kBoardFixPoints[0], fixed);
     return true;
   }
   if (s.boardState == S::BoardState::kFixed) {
@@ -182,8 +194,10 @@ bool Player::stepBoard(S& s) {
   }
   if (s.foodState == S::FoodState::kWaiting) {
     if (!settled(s.food, kFoodHome)) return false;
-    if (followHint("food", [&s] { return s.foodState == S::FoodState::kPoured; })) return true;
-    use("food", support::Game::centre(s.food), kFoodPourPoints[0]);
+    const auto inHand = [&s] { return s.foodState == S::FoodState::kInHand; };
+    const auto poured = [&s] { return s.foodState == S::FoodState::kPoured; };
+    if (followHint("food", inHand, poured)) return true;
+    use("food", support::Game::centre(s.food), kFoodPourPoints[0], poured);
     return true;
   }
   return false;
@@ -202,7 +216,8 @@ bool Player::stepJigsaw(S& s) {
                           ? inTray.front()
                           : inTray[std::uniform_int_distribution<std::size_t>(0, inTray.size() - 1)(random_)];
     const int placed = s.piecesPlaced;
-    use("piece", support::Game::centre(s.puzzleThumbs[pick.first]), kPieceTargets[pick.first]);
+    use("piece", support::Game::centre(s.puzzleThumbs[pick.first]), kPieceTargets[pick.first],
+        [&s, placed] { return s.piecesPlaced > placed; });
     if (s.piecesPlaced > placed) traySlots_.push_back(pick.second);
     return true;
   }
@@ -213,25 +228,50 @@ bool Player::stepJigsaw(S& s) {
   return false;
 }
 
-void Player::use(const std::string& tool, Vec2 from, Vec2 to) {
-  if (earlyOnce(tool)) {
-    game_.drag(from, lerp(from, to, 0.2f), 0.3f);
+void Player::moveAlong(Vec2 from, Vec2 to, const std::function<bool()>& done) {
+  if (style_.pace <= 0) {
+    const int steps = int(std::lround(kDragSeconds * 60));
+    for (int i = 1; i <= steps; ++i) game_.move(lerp(from, to, float(i) / float(steps)));
     return;
   }
-  game_.drag(from, to, kDragSeconds);
+  const int steps = std::max(1, int(std::ceil(from.distance(to) / style_.pace)));
+  for (int i = 1; i <= steps && !done(); ++i) game_.move(lerp(from, to, float(i) / float(steps)));
 }
 
-bool Player::followHint(const std::string& tool, const std::function<bool()>& done, bool mayReleaseEarly) {
+void Player::drag(Vec2 from, Vec2 to, const std::function<bool()>& done) {
+  game_.down(from);
+  moveAlong(from, to, done);
+  game_.up();
+}
+
+void Player::use(const std::string& tool, Vec2 from, Vec2 to, const std::function<bool()>& done) {
+  drag(from, earlyOnce(tool) ? lerp(from, to, 0.2f) : to, done);
+}
+
+bool Player::followHint(const std::string& tool, const std::function<bool()>& taken, const std::function<bool()>& done,
+                        bool mayReleaseEarly) {
   for (int i = 0; i < 400 && !hintRunning(); ++i) game_.wait(kFrame);
   if (!hintRunning()) return false;
-  S& s = *scene();
+  if (mayReleaseEarly && tapHintEndsOnce(tool)) return true;
+  const Vec2 from = scene()->hintFrom, to = scene()->hintTo;
   if (mayReleaseEarly && earlyOnce(tool)) {
-    game_.drag(s.hintFrom, lerp(s.hintFrom, s.hintTo, 0.2f), 0.3f);
+    drag(from, lerp(from, to, 0.2f), done);
     return true;
   }
   ++hintsFollowed_;
-  game_.drag(s.hintFrom, s.hintTo, kDragSeconds);
+  game_.down(from);
+  if (!taken()) hintMisses_.push_back(tool + ": the hint's start did not take it");
+  moveAlong(from, to, done);
+  game_.up();
   if (!done()) hintMisses_.push_back(tool + ": the drag along the hint did not do it");
+  return true;
+}
+
+bool Player::tapHintEndsOnce(const std::string& tool) {
+  if (!earlyOnce(tool + " at once")) return false;
+  const Vec2 from = scene()->hintFrom, to = scene()->hintTo;
+  game_.tap(to);
+  game_.tap(from);
   return true;
 }
 

@@ -45,6 +45,29 @@ TEST_F(SliderTest, FollowsTheFingerAlongTheBar) {
   EXPECT_EQ(reachedLayer, before + 1);
 }
 
+// The bar alone takes a touch: the thumb stands out past its ends and sides, over whatever lies beside it.
+TEST_F(SliderTest, TakesTouchesOnItsBarAlone) {
+  Slider* s = addSlider(0);
+  struct Case {
+    const char* what;
+    Vec2 at;
+    float value;  // what the slider then reads; 1.2 untouched
+  };
+  const Case cases[] = {
+      {"half a thumb past the left end", {279, 512}, 1.2f}, {"half a thumb past the right end", {489, 512}, 1.2f},
+      {"on the thumb, above the bar", {390, 527}, 1.2f},    {"on the thumb, below the bar", {390, 497}, 1.2f},
+      {"on the bar at its left end", {285, 512}, -1.97f},   {"on the bar at its right end", {483, 512}, 3.97f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s->setValue(1.2f);
+    const int before = reachedLayer;
+    tap(c.at);
+    EXPECT_NEAR(s->value(), c.value, 1e-4);
+    EXPECT_EQ(reachedLayer, before + (c.value == 1.2f ? 1 : 0));
+  }
+}
+
 TEST_F(SliderTest, TurnedSliderFollowsTheFingerInItsOwnSpace) {
   // Turned a quarter clockwise, its bar runs from the top (minimum) down the screen.
   Slider* s = addSlider(90);
