@@ -103,7 +103,9 @@ void first_aid_kit_view::placeStrip(int k) {
   const Strip& strip = kStrips[k];
   stripsPlaced += 1;
   bandageStrips[k]->setOpacity(kUsed);
-  ParticleSystem* sparkle = placeParticles(this, "success.plist", strip.sparkle, {.scale = 0.3f, .shown = false});
+  // It glitters on for as long as it shows; hidden again, it stands still and costs nothing.
+  ParticleSystem* sparkle =
+      placeBurst(this, "success.plist", strip.sparkle, ParticleSystem::kEmitsForever, {.scale = 0.3f, .shown = false});
   sparkle->run(sequence(delay(1), sv::show(), delay(0.5f), sv::hide()));
   stopHint(*hintPointer);
   if (k == 0) hintAt(kStripHintFrom, kSecondWoundHintTo, 1);

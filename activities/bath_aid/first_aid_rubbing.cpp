@@ -231,7 +231,9 @@ void first_aid_kit_view::creamWound(int k) {
   else
     pointAt(kCapPointer, kPointerNudge, 1);
   smallWoundRings[k]->hide();
-  ParticleSystem* sparkle = placeParticles(this, "success.plist", dab.sparkle, {.scale = 0.5f, .shown = false});
+  // It glitters on for as long as it shows; hidden again, it stands still and costs nothing.
+  ParticleSystem* sparkle =
+      placeBurst(this, "success.plist", dab.sparkle, ParticleSystem::kEmitsForever, {.scale = 0.5f, .shown = false});
   sparkle->run(sequence(delay(0.5f), sv::show(), delay(0.5f), sv::hide()));
   creamDabs[k]->run(moveTo(0.5f, dab.rest));
   setSlotAlpha(dab.slot, 0);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/shared_state.h"
+#include "platform/particles/particle_system.h"
 #include "tests/support/firstaid_player.h"
 
 namespace firstaid_test {
@@ -121,6 +122,41 @@ TEST_F(FirstAid, TissueReleaseKeepsTheRubbing) {
   game.wait(1);
   EXPECT_EQ(scene().dirtLeft[0], left);
   EXPECT_FALSE(scene().tissue->isVisible());
+}
+
+// The sparkles on a creamed cut and on a plaster glitter on for as long as they show, and stop costing anything once
+// they are hidden.
+TEST_F(FirstAid, SparklesGlitterForAsLongAsTheyShow) {
+  struct Case {
+    Scene::TreatStep treat;
+    Scene::FinishStep finish;
+    float hiddenAfter;  // seconds from the success
+  };
+  const Case cases[] = {{Scene::TreatStep::kFirstDabThumb, Scene::FinishStep::kNotStarted, 1},
+                        {Scene::TreatStep::kDone, Scene::FinishStep::kStripThumb, 1.5f}};
+  Player player(game, false);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(player.playUntil(
+        [&] { return scene().treatStep == c.treat && scene().finishStep == c.finish && scene().touchLock == 0; }));
+    const sv::Node* thumb = c.treat == Scene::TreatStep::kDone ? scene().bandagePanel : scene().creamBottle;
+    const sv::Node* wound = scene().smallWounds[0];
+    const std::size_t before = scene().children().size();
+    const Vec2 from = support::Game::centre(thumb), to = support::Game::centre(wound);
+    game.down(from);
+    for (int i = 1; i <= 20 && scene().children().size() == before; ++i) game.move(from + (to - from) * (i / 20.0f));
+    game.up();
+    ASSERT_EQ(scene().children().size(), before + 1);
+    const auto* sparkle = dynamic_cast<const sv::ParticleSystem*>(scene().children().back().get());
+    ASSERT_NE(sparkle, nullptr);
+    game.wait(c.hiddenAfter - 0.1f);
+    EXPECT_TRUE(sparkle->isVisible());
+    EXPECT_TRUE(sparkle->isActive()) << "the sparkle stopped while it shows";
+    game.wait(0.2f);
+    EXPECT_FALSE(sparkle->isVisible());
+    const int left = sparkle->particleCount();
+    game.wait(2);
+    EXPECT_EQ(sparkle->particleCount(), left) << "a hidden sparkle is still worked";
+  }
 }
 
 }  // namespace
