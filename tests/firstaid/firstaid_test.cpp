@@ -38,9 +38,11 @@ class FirstAid : public ::testing::Test {
   support::Game game;
 };
 
-class FirstAidPlayer : public FirstAid, public ::testing::WithParamInterface<bool> {};
+class FirstAidPlayer : public FirstAid, public ::testing::WithParamInterface<Style> {};
 
-// With early releases the hints after them are followed; without, the first hints of every step.
+// Every hint followed as a child follows it: taps at the pointer's tip, at one end of its hop or the other; drags
+// from the hint's start to its end, slowly or quickly, lifted the moment they arrive. With early releases the hints
+// that they bring back are followed too.
 TEST_P(FirstAidPlayer, PlaysThroughFollowingTheHints) {
   Player player(game, GetParam());
   ASSERT_TRUE(player.playUntil([this] { return scene().finishStep == Scene::FinishStep::kDone; }))
@@ -50,10 +52,20 @@ TEST_P(FirstAidPlayer, PlaysThroughFollowingTheHints) {
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(sv::LEVELNO, 6);
   for (const std::string& miss : player.hintMisses()) ADD_FAILURE() << miss;
-  EXPECT_GE(player.hintsFollowed(), 10);
+  EXPECT_GE(player.hintsFollowed(), 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReleasingEarly, FirstAidPlayer, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Styles, FirstAidPlayer,
+                         ::testing::Values(Style{.releaseEarly = true, .hopEnd = 0, .pace = 0.5f},
+                                           Style{.releaseEarly = true, .hopEnd = 1, .pace = 0},
+                                           Style{.releaseEarly = false, .hopEnd = 1, .pace = 0.5f},
+                                           Style{.releaseEarly = false, .hopEnd = 0, .pace = 0}),
+                         [](const ::testing::TestParamInfo<Style>& info) {
+                           const Style& s = info.param;
+                           return std::string(s.releaseEarly ? "LettingGoEarly" : "Straight") +
+                                  (s.hopEnd == 0 ? "TapsLeftEnd" : "TapsRightEnd") +
+                                  (s.pace > 0 ? "Slowly" : "Quickly");
+                         });
 
 class FirstAidAfterRandomTouches : public FirstAid, public ::testing::WithParamInterface<unsigned> {};
 
@@ -134,7 +146,7 @@ TEST_F(FirstAid, SparklesGlitterForAsLongAsTheyShow) {
   };
   const Case cases[] = {{Scene::TreatStep::kFirstDabThumb, Scene::FinishStep::kNotStarted, 1},
                         {Scene::TreatStep::kDone, Scene::FinishStep::kStripThumb, 1.5f}};
-  Player player(game, false);
+  Player player(game, {.releaseEarly = false});
   for (const Case& c : cases) {
     ASSERT_TRUE(player.playUntil(
         [&] { return scene().treatStep == c.treat && scene().finishStep == c.finish && scene().touchLock == 0; }));
