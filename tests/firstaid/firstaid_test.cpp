@@ -107,6 +107,19 @@ TEST_F(FirstAid, LitterFlyingHomeIsPutHomeWhenAnotherIsPicked) {
   EXPECT_TRUE(player.finish());
 }
 
+// A bit of litter let go brings the hint back half a second later; picked up again at once and binned, its hint
+// must not come back to loop from where it no longer lies.
+TEST_F(FirstAid, LitterPickedAgainAtOnceTakesItsHintWithIt) {
+  tidyBinOpen();
+  const sv::Sprite* peel = scene().litter[1];
+  const Vec2 home = peel->position();
+  game.drag(home, home + Vec2{60, 40}, 0.1f);
+  game.drag(support::Game::centre(peel), support::Game::centre(scene().binTop), 0.1f);
+  ASSERT_EQ(scene().binnedCount, 1);
+  game.wait(1);
+  EXPECT_FALSE(scene().hintPointer->isVisible());
+}
+
 // A touch taken away by the system puts the tool home as a release does, and the step can be done again.
 TEST_F(FirstAid, CancelledDragPutsTheToolHome) {
   tidyBinOpen();
