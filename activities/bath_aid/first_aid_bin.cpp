@@ -1,6 +1,5 @@
 // The bin tidy: the tipped-over bin is stood up and spills three bits of litter, which go into it one by one.
 #include "activities/bath_aid/first_aid_kit_view.h"
-#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -22,7 +21,7 @@ constexpr float kDropHeight = 200;
 
 bool first_aid_kit_view::tapBin() {
   if (!hits(tippedBin)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("woosh-03.mp3");
   tippedBin->setScale(1);
@@ -44,7 +43,7 @@ bool first_aid_kit_view::pickLitter() {
     if (hits(litter[k]) && litter[k]->opacity() == kWaiting) picked = k;
   if (picked == litter.size()) return false;
   audio::play("button_touch.mp3");
-  stopHint(*hintPointer);
+  hideHint();
   unschedule(&first_aid_kit_view::table_object_scalling);
   for (std::size_t k = 0; k < litter.size(); ++k) {
     litter[k]->stopAllActions();
@@ -88,7 +87,7 @@ void first_aid_kit_view::landLitter(Sprite* item) {
 
 void first_aid_kit_view::releaseLitter() {
   const auto k = static_cast<std::size_t>(heldLitter - 1);
-  stopHint(*hintPointer);
+  hideHint();
   if (binnedCount == 0) hintAt(kHintFrom, kHintTo, 0.5f);
   audio::play("return_tool.mp3");
   litter[k]->run(backInOut(moveTo(0.5f, kLitterHomes[k])));

@@ -5,7 +5,6 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
-#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/sound_cue.h"
 #include "platform/actions/actions.h"
@@ -74,7 +73,7 @@ constexpr std::array<SlotAlpha, 15> kTreated{{{"eyeblink_1", 0},
 
 bool first_aid_kit_view::tapBandages() {
   if (!hits(bandagePanel)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   audio::play("paper-rip-3.mp3");
   stripsTaken += 1;
@@ -103,9 +102,11 @@ void first_aid_kit_view::placeStrip(int k) {
   const Strip& strip = kStrips[k];
   stripsPlaced += 1;
   bandageStrips[k]->setOpacity(kUsed);
-  ParticleSystem* sparkle = placeParticles(this, "success.plist", strip.sparkle, {.scale = 0.3f, .shown = false});
+  // It glitters on for as long as it shows; hidden again, it stands still and costs nothing.
+  ParticleSystem* sparkle =
+      placeBurst(this, "success.plist", strip.sparkle, ParticleSystem::kEmitsForever, {.scale = 0.3f, .shown = false});
   sparkle->run(sequence(delay(1), sv::show(), delay(0.5f), sv::hide()));
-  stopHint(*hintPointer);
+  hideHint();
   if (k == 0) hintAt(kStripHintFrom, kSecondWoundHintTo, 1);
   smallWoundRings[k]->hide();
   smallWoundRings[k]->stopAllActions();
@@ -122,7 +123,7 @@ void first_aid_kit_view::placeStrip(int k) {
 }
 
 void first_aid_kit_view::closeBandages() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kSprayHintFrom, kSprayHintTo, 2.5f);
   stripsPlaced = 3;
   for (Sprite* dab : creamDabs) dab->run(after(1, sv::hide()));
@@ -137,11 +138,11 @@ void first_aid_kit_view::releaseStrip() {
   audio::play("return_tool.mp3");
   stripsTaken -= 1;
   if (bandageStrips[0]->opacity() == kInHand) {
-    stopHint(*hintPointer);
+    hideHint();
     hintAt(kStripHintFrom, kFirstWoundHintTo, 0.5f);
   }
   if (bandageStrips[1]->opacity() == kInHand) {
-    stopHint(*hintPointer);
+    hideHint();
     hintAt(kStripHintFrom, kSecondWoundHintTo, 0.5f);
   }
   for (std::size_t k = 0; k < bandageStrips.size(); ++k) {
@@ -159,7 +160,7 @@ void first_aid_kit_view::releaseStrip() {
 
 bool first_aid_kit_view::tapSpray() {
   if (!hits(sprayThumb)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   sprayThumb->hide();
   sprayRing->stopAllActions();
   sprayRing->show();
@@ -180,7 +181,7 @@ void first_aid_kit_view::dragSpray() {
 }
 
 void first_aid_kit_view::sprayWound() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kCookieHintFrom, kCookieHintTo, 6.5f);
   sprayRing->hide();
   sprayRing->stopAllActions();
@@ -206,7 +207,7 @@ void first_aid_kit_view::sprayWound() {
 }
 
 void first_aid_kit_view::releaseSpray() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kSprayHintFrom, kSprayHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sprayRing->stopAllActions();
@@ -221,7 +222,7 @@ void first_aid_kit_view::releaseSpray() {
 
 bool first_aid_kit_view::tapCookie() {
   if (!hits(cookie)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   lock();
   finishStep = FinishStep::kCookieInHand;
@@ -238,7 +239,7 @@ void first_aid_kit_view::dragCookie() {
 void first_aid_kit_view::feedCookie() {
   poseTreated("Eating");
   later(1.5f, [this] { poseTreated("Normal"); });
-  stopHint(*hintPointer);
+  hideHint();
   cookie->setPosition(kCookieEaten);
   cookie->run(scaleTo(1.5f, 0));
   run(sequence(delay(0.5f), call([this] { chewLoopId = activity_sounds::playLoop("eating_short.mp3"); }), delay(1),
@@ -250,7 +251,7 @@ void first_aid_kit_view::feedCookie() {
 }
 
 void first_aid_kit_view::releaseCookie() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kCookieAgainFrom, kCookieHintTo, 0.5f);
   audio::play("return_tool.mp3");
   cookie->run(backInOut(moveTo(0.5f, kCookieHome)));

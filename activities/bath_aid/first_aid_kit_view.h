@@ -128,6 +128,7 @@ class first_aid_kit_view : public sv::Layer {
   void startOpening();
 
   // Devices that every step shares.
+  void hideHint();
   void hintAt(sv::Vec2 from, sv::Vec2 to, float wait);
   void pointAt(sv::Vec2 at, float left, float showAfter);
   void lock() { touchLock = 1; }

@@ -6,7 +6,6 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
-#include "app/hint_pointer.h"
 #include "app/placing.h"
 #include "app/sound_cue.h"
 #include "platform/actions/actions.h"
@@ -58,7 +57,7 @@ std::string dirtSlot(std::size_t k) { return "injury_00" + std::to_string(k + 1)
 
 bool first_aid_kit_view::tapTissue() {
   if (!hits(tissuePanel)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   audio::play("tissue_pull_out.mp3");
   tissueLoopId = activity_sounds::playLoop("towel_use.mp3");
@@ -94,7 +93,7 @@ void first_aid_kit_view::dragTissue() {
 }
 
 void first_aid_kit_view::closeTissue() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kCottonHintFrom, kCottonHintTo, 2.2f);
   spotsCleaned = 6;
   audio::stop(tissueLoopId);
@@ -111,7 +110,7 @@ void first_aid_kit_view::closeTissue() {
 }
 
 void first_aid_kit_view::releaseTissue() {
-  stopHint(*hintPointer);
+  hideHint();
   if (progressBar->percentage() == 0) hintAt(kTissueHintFrom, kTissueHintTo, 0.5f);
   for (Sprite* ring : spotRings) ring->hide();
   audio::stop(tissueLoopId);
@@ -125,7 +124,7 @@ void first_aid_kit_view::releaseTissue() {
 
 bool first_aid_kit_view::tapCotton() {
   if (!hits(cottonPanel)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   bigWoundRing->stopAllActions();
   bigWoundRing->show();
   bigWoundRing->run(repeatForever(rotateTo(kSpinSeconds, kSpinTurn)));
@@ -183,7 +182,7 @@ void first_aid_kit_view::releaseCotton() {
   bigWoundRing->hide();
   bigWoundRing->stopAllActions();
   bigWoundRing->setRotation(0);
-  stopHint(*hintPointer);
+  hideHint();
   if (bigWound->opacity() >= kEarlyStrokes) hintAt(kCottonHintFrom, kCottonHintTo, 0.5f);
   sendHome(cottonClean, kCottonHome);
   sendHome(cottonUsed, kCottonHome);
@@ -197,7 +196,7 @@ void first_aid_kit_view::releaseCotton() {
 
 bool first_aid_kit_view::tapCapOff() {
   if (!hits(creamBottle)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kCreamHintFrom, kFirstWoundHintTo, 0.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOff, kCapJump, 1));
@@ -209,7 +208,7 @@ bool first_aid_kit_view::tapCapOff() {
 
 bool first_aid_kit_view::tapDab(int k) {
   if (!hits(creamBottle)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   smallWoundRings[k]->show();
   creamDabs[k]->show();
@@ -225,13 +224,15 @@ void first_aid_kit_view::dragDab(int k) {
 
 void first_aid_kit_view::creamWound(int k) {
   const Dab& dab = kDabs[k];
-  stopHint(*hintPointer);
+  hideHint();
   if (k == 0)
     hintAt(kCreamHintFrom, kSecondWoundHintTo, 1);
   else
     pointAt(kCapPointer, kPointerNudge, 1);
   smallWoundRings[k]->hide();
-  ParticleSystem* sparkle = placeParticles(this, "success.plist", dab.sparkle, {.scale = 0.5f, .shown = false});
+  // It glitters on for as long as it shows; hidden again, it stands still and costs nothing.
+  ParticleSystem* sparkle =
+      placeBurst(this, "success.plist", dab.sparkle, ParticleSystem::kEmitsForever, {.scale = 0.5f, .shown = false});
   sparkle->run(sequence(delay(0.5f), sv::show(), delay(0.5f), sv::hide()));
   creamDabs[k]->run(moveTo(0.5f, dab.rest));
   setSlotAlpha(dab.slot, 0);
@@ -242,7 +243,7 @@ void first_aid_kit_view::creamWound(int k) {
 }
 
 void first_aid_kit_view::releaseDab(int k) {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kCreamHintFrom, kDabs[k].releaseHintTo, 0.5f);
   audio::play("return_tool.mp3");
   smallWoundRings[k]->hide();
@@ -254,7 +255,7 @@ void first_aid_kit_view::releaseDab(int k) {
 bool first_aid_kit_view::tapCapOn() {
   const Vec2 inBottle = creamBottle->toLocal(toWorld(touchPoint));
   if (!creamCap->boundingBox().contains(inBottle)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kBandageHintFrom, kBandageHintTo, 2.5f);
   audio::play("brush_paint_bucket.mp3");
   creamCap->run(jumpTo(0.5f, kCapOn, kCapJump, 1));

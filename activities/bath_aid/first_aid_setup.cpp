@@ -231,9 +231,15 @@ void first_aid_kit_view::hintAt(Vec2 from, Vec2 to, float wait) {
   scheduleOnce(&first_aid_kit_view::callhandpointer, wait);
 }
 
+// A hint belongs to its step: hidden, it also drops the loop that a release had scheduled for later.
+void first_aid_kit_view::hideHint() {
+  stopHint(*hintPointer);
+  unschedule(&first_aid_kit_view::callhandpointer);
+}
+
 // A pointer that nudges left and right on the spot, in place of the loop from one place to another.
 void first_aid_kit_view::pointAt(Vec2 at, float left, float showAfter) {
-  stopHint(*hintPointer);
+  hideHint();
   hintPointer->setPosition(at);
   hintPointer->run(after(showAfter, sv::show()));
   hintPointer->run(repeatForever(sequence(moveTo(0.5f, at - Vec2{left, 0}), moveTo(0.5f, at))));

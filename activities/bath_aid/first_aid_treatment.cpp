@@ -3,7 +3,6 @@
 #include "activities/bath_aid/first_aid_kit_view.h"
 #include "activities/bath_aid/first_aid_places.h"
 #include "app/activity_sounds.h"
-#include "app/hint_pointer.h"
 #include "app/sound_cue.h"
 #include "platform/actions/actions.h"
 #include "platform/audio/audio.h"
@@ -38,7 +37,7 @@ constexpr Eye kRightEye{
 
 bool first_aid_kit_view::tapKit() {
   if (!hits(kitBox)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kKitHintFrom, kKitHintTo, 0.5f);
   audio::play("popup_open.mp3");
   kitBox->setFile("first_aid_kit_open_FV.png");
@@ -53,7 +52,7 @@ bool first_aid_kit_view::tapKit() {
 
 bool first_aid_kit_view::tapThermometer() {
   if (!hits(thermometerPanel)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   thermometerPanel->hide();
   thermometer->show();
@@ -69,7 +68,7 @@ void first_aid_kit_view::dragThermometer() {
 }
 
 void first_aid_kit_view::takeTemperature() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kDropperHintFrom, kDropperHintTo, 5.8f);
   beepLoopId = activity_sounds::playLoop("targetDetected.mp3");
   later(3.6f, [id = beepLoopId] { audio::stop(id); });
@@ -85,7 +84,7 @@ void first_aid_kit_view::takeTemperature() {
 }
 
 void first_aid_kit_view::releaseThermometer() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kKitHintFrom, kKitHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sendHome(thermometer, thermometerPanel->position());
@@ -96,7 +95,7 @@ void first_aid_kit_view::releaseThermometer() {
 
 bool first_aid_kit_view::tapDropper() {
   if (!hits(dropperPanel)) return false;
-  stopHint(*hintPointer);
+  hideHint();
   audio::play("button_touch.mp3");
   dropperPanel->hide();
   dropper->show();
@@ -118,7 +117,7 @@ void first_aid_kit_view::dropIntoEye(bool left) {
   const Eye& eye = left ? kLeftEye : kRightEye;
   Sprite* mark = left ? leftEyeMark : rightEyeMark;
   Sprite* drop = left ? leftDrop : rightDrop;
-  stopHint(*hintPointer);
+  hideHint();
   eyesTreated += 1;
   dropper->setPosition(eye.dropFrom);
   dropper->run(after(0.3f, repeat(sequence(scaleTo(0.5f, 0.7f), scaleTo(0.5f, kToolScale), delay(0.8f)), 3)));
@@ -138,7 +137,7 @@ void first_aid_kit_view::dropIntoEye(bool left) {
 }
 
 void first_aid_kit_view::closeEyeDrops() {
-  stopHint(*hintPointer);
+  hideHint();
   hintAt(kTissueHintFrom, kTissueHintTo, 7.8f);
   lock();
   eyesTreated = 3;
@@ -153,7 +152,7 @@ void first_aid_kit_view::closeEyeDrops() {
 }
 
 void first_aid_kit_view::releaseDropper() {
-  stopHint(*hintPointer);
+  hideHint();
   if (eyesTreated == 0) hintAt(kDropperHintFrom, kDropperHintTo, 0.5f);
   audio::play("return_tool.mp3");
   sendHome(dropper, dropperPanel->position());

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/shared_state.h"
+#include "platform/particles/particle_system.h"
 #include "tests/support/firstaid_player.h"
 
 namespace firstaid_test {
@@ -37,9 +38,11 @@ class FirstAid : public ::testing::Test {
   support::Game game;
 };
 
-class FirstAidPlayer : public FirstAid, public ::testing::WithParamInterface<bool> {};
+class FirstAidPlayer : public FirstAid, public ::testing::WithParamInterface<Style> {};
 
-// With early releases the hints after them are followed; without, the first hints of every step.
+// Every hint followed as a child follows it: taps at the pointer's tip, at one end of its hop or the other; drags
+// from the hint's start to its end, slowly or quickly, lifted the moment they arrive. With early releases the hints
+// that they bring back are followed too.
 TEST_P(FirstAidPlayer, PlaysThroughFollowingTheHints) {
   Player player(game, GetParam());
   ASSERT_TRUE(player.playUntil([this] { return scene().finishStep == Scene::FinishStep::kDone; }))
@@ -49,10 +52,20 @@ TEST_P(FirstAidPlayer, PlaysThroughFollowingTheHints) {
   ASSERT_TRUE(player.finish());
   EXPECT_EQ(sv::LEVELNO, 6);
   for (const std::string& miss : player.hintMisses()) ADD_FAILURE() << miss;
-  EXPECT_GE(player.hintsFollowed(), 10);
+  EXPECT_GE(player.hintsFollowed(), 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReleasingEarly, FirstAidPlayer, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Styles, FirstAidPlayer,
+                         ::testing::Values(Style{.releaseEarly = true, .hopEnd = 0, .pace = 0.5f},
+                                           Style{.releaseEarly = true, .hopEnd = 1, .pace = 0},
+                                           Style{.releaseEarly = false, .hopEnd = 1, .pace = 0.5f},
+                                           Style{.releaseEarly = false, .hopEnd = 0, .pace = 0}),
+                         [](const ::testing::TestParamInfo<Style>& info) {
+                           const Style& s = info.param;
+                           return std::string(s.releaseEarly ? "LettingGoEarly" : "Straight") +
+                                  (s.hopEnd == 0 ? "TapsLeftEnd" : "TapsRightEnd") +
+                                  (s.pace > 0 ? "Slowly" : "Quickly");
+                         });
 
 class FirstAidAfterRandomTouches : public FirstAid, public ::testing::WithParamInterface<unsigned> {};
 
@@ -94,6 +107,19 @@ TEST_F(FirstAid, LitterFlyingHomeIsPutHomeWhenAnotherIsPicked) {
   EXPECT_TRUE(player.finish());
 }
 
+// A bit of litter let go brings the hint back half a second later; picked up again at once and binned, its hint
+// must not come back to loop from where it no longer lies.
+TEST_F(FirstAid, LitterPickedAgainAtOnceTakesItsHintWithIt) {
+  tidyBinOpen();
+  const sv::Sprite* peel = scene().litter[1];
+  const Vec2 home = peel->position();
+  game.drag(home, home + Vec2{60, 40}, 0.1f);
+  game.drag(support::Game::centre(peel), support::Game::centre(scene().binTop), 0.1f);
+  ASSERT_EQ(scene().binnedCount, 1);
+  game.wait(1);
+  EXPECT_FALSE(scene().hintPointer->isVisible());
+}
+
 // A touch taken away by the system puts the tool home as a release does, and the step can be done again.
 TEST_F(FirstAid, CancelledDragPutsTheToolHome) {
   tidyBinOpen();
@@ -121,6 +147,41 @@ TEST_F(FirstAid, TissueReleaseKeepsTheRubbing) {
   game.wait(1);
   EXPECT_EQ(scene().dirtLeft[0], left);
   EXPECT_FALSE(scene().tissue->isVisible());
+}
+
+// The sparkles on a creamed cut and on a plaster glitter on for as long as they show, and stop costing anything once
+// they are hidden.
+TEST_F(FirstAid, SparklesGlitterForAsLongAsTheyShow) {
+  struct Case {
+    Scene::TreatStep treat;
+    Scene::FinishStep finish;
+    float hiddenAfter;  // seconds from the success
+  };
+  const Case cases[] = {{Scene::TreatStep::kFirstDabThumb, Scene::FinishStep::kNotStarted, 1},
+                        {Scene::TreatStep::kDone, Scene::FinishStep::kStripThumb, 1.5f}};
+  Player player(game, {.releaseEarly = false});
+  for (const Case& c : cases) {
+    ASSERT_TRUE(player.playUntil(
+        [&] { return scene().treatStep == c.treat && scene().finishStep == c.finish && scene().touchLock == 0; }));
+    const sv::Node* thumb = c.treat == Scene::TreatStep::kDone ? scene().bandagePanel : scene().creamBottle;
+    const sv::Node* wound = scene().smallWounds[0];
+    const std::size_t before = scene().children().size();
+    const Vec2 from = support::Game::centre(thumb), to = support::Game::centre(wound);
+    game.down(from);
+    for (int i = 1; i <= 20 && scene().children().size() == before; ++i) game.move(from + (to - from) * (i / 20.0f));
+    game.up();
+    ASSERT_EQ(scene().children().size(), before + 1);
+    const auto* sparkle = dynamic_cast<const sv::ParticleSystem*>(scene().children().back().get());
+    ASSERT_NE(sparkle, nullptr);
+    game.wait(c.hiddenAfter - 0.1f);
+    EXPECT_TRUE(sparkle->isVisible());
+    EXPECT_TRUE(sparkle->isActive()) << "the sparkle stopped while it shows";
+    game.wait(0.2f);
+    EXPECT_FALSE(sparkle->isVisible());
+    const int left = sparkle->particleCount();
+    game.wait(2);
+    EXPECT_EQ(sparkle->particleCount(), left) << "a hidden sparkle is still worked";
+  }
 }
 
 }  // namespace

@@ -22,9 +22,14 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
+constexpr float kFrame = 1.0f / 60;
+// The moves of a quick drag, and the share of the way that a tool let go part of the way goes.
+constexpr int kQuickMoves = 20;
+constexpr float kPartWay = 0.3f;
+
 // The hint loop runs along the line from its start to its end; the pointers that only nudge on one spot do not.
-bool hintShowsDrag(const Scene& s) {
-  return s.hintPointer->isVisible() && s.hintPointer->runningActions() > 0 && s.hintFrom != s.hintTo &&
+bool showsDrag(const Scene& s) {
+  return s.hintPointer->runningActions() > 0 && s.hintFrom != s.hintTo &&
          distanceToSegment(s.hintPointer->position(), s.hintFrom, s.hintTo) < 1;
 }
 
@@ -51,7 +56,7 @@ void Player::step() {
   if (s.finishStep == Scene::FinishStep::kDone) {
     const sv::Sprite* next = s.frame.nextButton();
     if (next->position() == s.frame.nextArrival())
-      tap(next);
+      game_.tap(centre(next));
     else
       game_.wait(0.2f);
     return;
@@ -59,10 +64,28 @@ void Player::step() {
   if (s.touchLock != 0 || !(stepBin(s) || stepTreatment(s) || stepFinish(s))) game_.wait(0.1f);
 }
 
+Player::Hint Player::readHint() {
+  const sv::Sprite* pointer = scene()->hintPointer;
+  for (int frame = 0; frame < 60 && !pointer->isVisible(); ++frame) game_.wait(kFrame);
+  if (!pointer->isVisible() || pointer->runningActions() == 0) return {};
+  const Scene& s = *scene();
+  if (showsDrag(s)) return {Hint::kDrag, s.hintFrom, s.hintTo};
+  // A pointer nudging on the spot: watch it go there and back once to see both ends of its hop.
+  Vec2 left = pointer->position(), right = left;
+  for (int frame = 0; frame <= 60; ++frame) {
+    game_.wait(kFrame);
+    const Vec2 at = pointer->position();
+    if (at.x < left.x) left = at;
+    if (at.x > right.x) right = at;
+  }
+  if (left == right) return {};
+  return {Hint::kHop, left, right};
+}
+
 bool Player::stepBin(Scene& s) {
   switch (s.binStage) {
     case Scene::BinStage::kTipped:
-      tap(s.tippedBin);
+      tapStep("bin", s.tippedBin, [&s] { return s.binStage != Scene::BinStage::kTipped; });
       return true;
     case Scene::BinStage::kPicking:
       for (const sv::Sprite* item : s.litter) {
@@ -85,7 +108,7 @@ bool Player::stepTreatment(Scene& s) {
   const auto movedOn = [&s](Step step) { return [&s, step] { return s.treatStep != step; }; };
   switch (s.treatStep) {
     case Step::kKit:
-      tap(s.kitBox);
+      tapStep("kit", s.kitBox, movedOn(Step::kKit));
       return true;
     case Step::kThermometerThumb:
       use(
@@ -114,7 +137,7 @@ bool Player::stepTreatment(Scene& s) {
           movedOn(Step::kCottonInHand), 1000);
       return true;
     case Step::kCapOff:
-      tap(s.creamBottle);
+      tapStep("cap off", s.creamBottle, movedOn(Step::kCapOff));
       return true;
     case Step::kFirstDabThumb:
       use(
@@ -127,7 +150,7 @@ bool Player::stepTreatment(Scene& s) {
           inHand(Step::kSecondDabInHand), movedOn(Step::kSecondDabInHand));
       return true;
     case Step::kCapOn:
-      tap(s.creamCap);
+      tapStep("cap on", s.creamCap, movedOn(Step::kCapOn));
       return true;
     default:
       return false;
@@ -161,10 +184,27 @@ bool Player::stepFinish(Scene& s) {
   }
 }
 
+void Player::tapStep(const std::string& what, const sv::Node* node, const Done& done) {
+  // What is still on its way in is waited for, as is the pointer that comes after it.
+  for (int frame = 0; frame < 300 && node->runningActions() > 0; ++frame) game_.wait(kFrame);
+  const Hint hint = readHint();
+  if (done()) return;
+  if (hint.kind == Hint::kHop) {
+    game_.tap(style_.hopEnd == 0 ? hint.from : hint.to);
+    if (done()) {
+      ++hintsFollowed_;
+      return;
+    }
+    hintMisses_.push_back(what + ": a tap at the hint's tip did nothing");
+  }
+  game_.tap(centre(node));
+}
+
 void Player::use(const std::string& tool, Vec2 from, const std::function<Vec2()>& target, const Done& held,
                  const Done& done, int rubs) {
-  const bool hinted = hintShowsDrag(*scene()) && !offHint_.count(tool);
-  Vec2 at = hinted ? scene()->hintFrom : from;
+  const Hint hint = readHint();
+  const bool hinted = hint.kind == Hint::kDrag && !offHint_.contains(tool);
+  Vec2 at = hinted ? hint.from : from;
   game_.down(at);
   if (!held()) {
     if (hinted) {
@@ -174,27 +214,41 @@ void Player::use(const std::string& tool, Vec2 from, const std::function<Vec2()>
     game_.up();
     return;
   }
-  if (releaseEarly_ && releasedEarly_.insert(tool).second) {
-    moveAlong(at, at + (target() - at) * 0.3f, 10);
+  if (style_.releaseEarly && releasedEarly_.insert(tool).second) {
+    // By turns lifted at once and let go part of the way.
+    if (releasedEarly_.size() % 2 == 0) moveAlong(at, at + (target() - at) * kPartWay, [] { return false; });
     game_.up();
     return;
   }
   if (hinted) {
-    moveAlong(at, scene()->hintTo, 30);
-    at = scene()->hintTo;
+    moveAlong(at, hint.to, done);
+    at = hint.to;
     ++hintsFollowed_;
     if (rubs == 0 && !done()) hintMisses_.push_back(tool + ": the hint ends short of the target");
   }
-  if (!done()) moveAlong(at, target(), 20);
-  // Rubbing: small moves over what is left, until it is clean.
-  for (int i = 0; i < rubs && !done(); ++i) game_.move(target() + Vec2{i % 2 ? 2.0f : -2.0f, 0});
+  if (!done()) {
+    moveAlong(at, target(), done);
+    at = target();
+  }
+  // Rubbing: strokes to and fro over what is left, at the same pace, until it is clean.
+  const float reach = style_.pace > 0 ? style_.pace / 2 : 2;
+  for (int i = 0; i < rubs && !done(); ++i) {
+    const Vec2 next = target();
+    if (at.distance(next) > 2 * reach + 1) {
+      moveAlong(at, next, done);
+      at = next;
+      continue;
+    }
+    at = next + Vec2{i % 2 ? reach : -reach, 0};
+    game_.move(at);
+  }
   game_.up();
 }
 
-void Player::moveAlong(Vec2 from, Vec2 to, int steps) {
-  for (int i = 1; i <= steps; ++i) game_.move(from + (to - from) * (float(i) / float(steps)));
+void Player::moveAlong(Vec2 from, Vec2 to, const Done& done) {
+  const int moves =
+      style_.pace > 0 ? std::max(1, static_cast<int>(std::ceil(from.distance(to) / style_.pace))) : kQuickMoves;
+  for (int i = 1; i <= moves && !done(); ++i) game_.move(from + (to - from) * (float(i) / float(moves)));
 }
-
-void Player::tap(const sv::Node* node) { game_.tap(centre(node)); }
 
 }  // namespace firstaid_test
