@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_node.h"
 #include "tests/support/care_player.h"
 
 namespace care_test {
@@ -186,6 +187,94 @@ TEST_F(CareTest, ClippedNailHoldsEveryTouchForAMoment) {
   EXPECT_EQ(game.sceneClass(), "Care_view");
   game.wait(0.6f);
   EXPECT_FALSE(c->touchLocked());
+}
+
+// The pointer's distance from the hint's path, which it must keep to while it loops.
+float offHintPath(const sv::Care_view* c) {
+  const sv::Vec2 from = c->hintStart(), to = c->hintEnd(), at = c->nodes().hintPointer->position();
+  const sv::Vec2 way = to - from, off = at - from;
+  const float along = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.f, 1.f);
+  return at.distance(from + way * along);
+}
+
+float slotAlpha(const sv::Care_view* c, const char* slot) {
+  return c->nodes().baby->skeleton().slotColor(slot).value_or(sv::Color4{0, 0, 0, 0}).a;
+}
+
+// Both flaps shut in quick taps, before the second flap's hint has come: nothing is left to point at, and the
+// pointer next shows only the tissue, along its own hint.
+TEST_F(CareTest, FlapsShutInQuickTapsLeaveNoHintBehind) {
+  ASSERT_TRUE(player.playUntil(CareStep::NewDiaper));
+  sv::Care_view* c = care();
+  game.drag(c->hintStart(), c->hintEnd(), 0.5f);
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::FlapsOpen);
+  game.wait(0.6f);
+  game.tap(c->hintStart());
+  const sv::Vec2 rightFlap = c->hintStart();
+  game.tap(rightFlap);
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::Closed);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.wait(1.f / 60);
+    ASSERT_GT(c->nodes().hintPointer->position().x, 1000) << "the pointer still shows a shut flap";
+  }
+  ASSERT_TRUE(player.playUntil(CareStep::WipeNose));
+  game.wait(1.6f);
+  for (int frame = 0; frame < 120; ++frame) {
+    game.wait(1.f / 60);
+    ASSERT_LT(offHintPath(c), 1) << "the pointer wanders off the tissue's hint";
+  }
+}
+
+struct QuickFlaps {
+  const char* name;
+  bool right;  // the right flap is shut too
+};
+
+void PrintTo(const QuickFlaps& c, std::ostream* out) { *out << c.name; }
+
+class CareFlapsBeforeTheDiaperOpens : public CareTest, public ::testing::WithParamInterface<QuickFlaps> {};
+
+// The open diaper shows a moment after it lands; flaps shut before then stay shut.
+TEST_P(CareFlapsBeforeTheDiaperOpens, StayShut) {
+  ASSERT_TRUE(player.playUntil(CareStep::NewDiaper));
+  sv::Care_view* c = care();
+  game.drag(c->hintStart(), c->hintEnd(), 0.3f);
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::FlapsOpen);
+  // Where the flaps' hints will point.
+  game.tap({146, 322});
+  if (GetParam().right) game.tap({465, 328});
+  game.wait(1);
+  const bool closed = GetParam().right;
+  EXPECT_EQ(slotAlpha(c, "dyper"), closed ? 255 : 0);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_up"), closed ? 0 : 255);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_open"), 0);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_close"), closed ? 0 : 255);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_right_open"), closed ? 0 : 255);
+  game.wait(5);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_open"), 0) << "an open flap came back later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, CareFlapsBeforeTheDiaperOpens,
+                         ::testing::Values(QuickFlaps{"BothFlaps", true}, QuickFlaps{"LeftFlap", false}),
+                         [](const ::testing::TestParamInfo<QuickFlaps>& info) { return std::string(info.param.name); });
+
+// A child lifts the finger the moment the clipper snaps: once the clip has held the scene still, the clipper goes
+// home to its tray as after any lift, and a later drag elsewhere leaves it there.
+TEST_F(CareTest, ALiftWhileTheClipperSnapsSendsItHome) {
+  ASSERT_TRUE(player.playUntil(CareStep::ClipHandOne));
+  sv::Care_view* c = care();
+  const sv::CareNodes& n = c->nodes();
+  game.drag(c->hintStart(), n.longNails[1]->position() - sv::Vec2{77, 72}, 0.5f);
+  ASSERT_TRUE(c->touchLocked());
+  ASSERT_EQ(n.longNails[1]->opacity(), 254);
+  game.wait(1.2f);
+  EXPECT_EQ(c->tools().cutter, sv::ToolState::Ready);
+  EXPECT_FALSE(n.cutterInHand->isVisible());
+  EXPECT_TRUE(n.cutterThumb->isVisible());
+  const sv::Vec2 left = n.cutterInHand->position();
+  game.drag({300, 700}, {360, 640}, 0.3f);
+  EXPECT_EQ(n.cutterInHand->position(), left) << "pulled out from its tray by a drag elsewhere";
+  EXPECT_TRUE(player.playUntil(CareStep::LookHandTwo));
 }
 
 }  // namespace
