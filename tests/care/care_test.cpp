@@ -309,7 +309,7 @@ TEST_P(CareHint, StartsOnTheToolAndEndsOnItsTarget) {
   ASSERT_TRUE(player.playUntil(hint.step));
   sv::Care_view* c = care();
   for (int frame = 0; frame < 240 && c->nodes().hintPointer->position().x > 768; ++frame) game.wait(1.f / 60);
-  ASSERT_LT(c->nodes().hintPointer->position().distance(c->hintStart()), 40) << "no hint";
+  ASSERT_LT(offHintPath(c), 1) << "no hint";
   game.down(c->hintStart());
   EXPECT_TRUE(hint.held(*c)) << "the hint starts off its tool";
   game.move(c->hintEnd());
