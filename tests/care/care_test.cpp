@@ -210,8 +210,8 @@ TEST_F(CareTest, FlapsShutInQuickTapsLeaveNoHintBehind) {
   ASSERT_EQ(c->tools().diaper, sv::DiaperState::FlapsOpen);
   game.wait(0.6f);
   game.tap(c->hintStart());
-  const sv::Vec2 rightFlap = c->hintStart();
-  game.tap(rightFlap);
+  // At once, where the right flap's hint is about to point.
+  game.tap(c->hintStart());
   ASSERT_EQ(c->tools().diaper, sv::DiaperState::Closed);
   for (int frame = 0; frame < 60; ++frame) {
     game.wait(1.f / 60);

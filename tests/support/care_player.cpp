@@ -89,7 +89,7 @@ void CarePlayer::creamSpots() {
   game_.up();
 }
 
-// The first hand a nail a drag, the finger lifted the moment the clipper snaps, so that the clipper goes home
+// The first hand one nail a drag, the finger lifted the moment the clipper snaps, so that the clipper goes home
 // and is taken again for the next nail; the second hand in one slow stroke, the finger held still while it snaps.
 void CarePlayer::clipNails() {
   if (letGoEarly()) return;
@@ -107,7 +107,8 @@ void CarePlayer::clipNails() {
                                        [](const sv::Sprite* nail) { return nail->opacity() == 255; });
   if (eachNail) {
     // The hint ends at the first nail; once it is cut, each drag goes to the next one still long.
-    untilSnap(firstUncut == n.longNails.begin() ? care()->hintEnd() : (*firstUncut)->position() - kCutterTip);
+    const bool atHint = firstUncut == n.longNails.begin() || firstUncut == n.longNails.end();
+    untilSnap(atHint ? care()->hintEnd() : (*firstUncut)->position() - kCutterTip);
     return game_.up();
   }
   carry(at, care()->hintEnd());
