@@ -48,9 +48,10 @@ bool Care_view::init() {
 
   scheduleOnce(&Care_view::poo, 1);
   frame_.startWobble();
+  // A touch that the system cancels ends as a lift, so that no tool stays in the air for the next touch to pull.
   frame_.listen([this](const Touch& touch) { return onTouchBegan(touch); },
                 [this](const Touch& touch) { onTouchMoved(touch); },
-                [this](const Touch& touch) { onTouchEnded(touch); }, false);
+                [this](const Touch& touch) { onTouchEnded(touch); }, false, CancelledTouch::kLifted);
   return true;
 }
 

@@ -201,6 +201,8 @@ class Care_view : public Layer {
   Mood mood = Mood::None;
   Vec2 hintFrom, hintTo;
   bool listenersPaused = false;
+  // The finger was lifted while the listeners were paused.
+  bool liftedInLock = false;
 };
 
 }  // namespace sv

@@ -103,9 +103,13 @@ void Care_view::carryDiaper(Vec2 point) {
   scheduleOnce(&Care_view::tray_out, kDiaperOnToTrayOut);
 }
 
+// The new diaper opens on the cub a moment after it lands. Flaps are live from the landing, so a flap shut
+// before then stays shut, and a diaper shut before then stays closed.
 void Care_view::SlotShow(float) {
-  for (const char* slot : {"dyper_cut_up", "dyper_cut_laft_open", "dyper_cut_right_open"})
-    setSlotShown(n.baby, slot, true);
+  if (t.diaper == DiaperState::Closed) return;
+  setSlotShown(n.baby, "dyper_cut_up", true);
+  if (!n.leftFlapClosed->isVisible()) setSlotShown(n.baby, "dyper_cut_laft_open", true);
+  if (!n.rightFlapClosed->isVisible()) setSlotShown(n.baby, "dyper_cut_right_open", true);
 }
 
 }  // namespace sv

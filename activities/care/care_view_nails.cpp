@@ -1,5 +1,6 @@
 // The hands under the finger: the magnifier shows a hand's long nails, and the cutter clips them one by one.
 #include <cstddef>
+#include <utility>
 
 #include "activities/care/care_view.h"
 #include "activities/care/care_view_hand.h"
@@ -115,6 +116,9 @@ void Care_view::finishHand() {
 
 void Care_view::Popup_Open(float) { audio::play("pop_up_open.mp3"); }
 void Care_view::Popup_Close(float) { audio::play("pop_up_close.mp3"); }
-void Care_view::Touch_true(float) { listenersPaused = false; }
+void Care_view::Touch_true(float) {
+  listenersPaused = false;
+  if (std::exchange(liftedInLock, false)) sendToolsHome();
+}
 
 }  // namespace sv

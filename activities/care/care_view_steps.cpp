@@ -64,14 +64,14 @@ void Care_view::showHint(Vec2 from, Vec2 to, float after) {
   scheduleOnce(&Care_view::Hand_Pointer_Movement, after);
 }
 
-// Another loop may still run on the pointer (a flap hint that was pending when both flaps shut); the later one
-// leads, as each move takes the pointer over.
 void Care_view::Hand_Pointer_Movement(float) {
   n.hintPointer->setPosition(hintFrom);
   n.hintPointer->run(repeatForever(sequence(moveTo(kHintLeg, hintTo), moveTo(kHintLeg, hintFrom))));
 }
 
+// A hint still waiting to show belongs to the step that has just been done: it ends with its step.
 void Care_view::parkHint(Vec2 where) {
+  unschedule(&Care_view::Hand_Pointer_Movement);
   n.hintPointer->stopAllActions();
   n.hintPointer->setPosition(where);
 }

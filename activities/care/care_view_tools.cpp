@@ -60,8 +60,13 @@ void Care_view::onTouchMoved(const Touch& touch) {
 
 // --- Touch ended: every tool still in hand goes home.
 
+// A finger lifted while a clip holds the scene still is heard when the clip is over (Touch_true), so that the
+// tool in hand goes home as after any lift.
 void Care_view::onTouchEnded(const Touch&) {
-  if (listenersPaused) return;
+  if (listenersPaused) {
+    liftedInLock = true;
+    return;
+  }
   sendToolsHome();
 }
 

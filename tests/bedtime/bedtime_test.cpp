@@ -106,6 +106,29 @@ TEST_F(Bedtime, PlaysThroughByTheHintLettingEachToolGoOnceOnTheWay) {
   EXPECT_EQ(errorsWhilePlaying(game.output()), std::vector<std::string>{}) << "everything bedtime loads is there";
 }
 
+// Each hint points onto what answers: the arrow's tip at either end of its hop onto the armed thumb takes the
+// tool, and the tool taken in one move to where the arrow then points is used there.
+TEST_F(Bedtime, EveryHintLiesOnTheArmedThumbAndThenOnItsDropBox) {
+  for (int k = 1; k <= Sleeping_View::kTools; ++k) {
+    ASSERT_TRUE(player.waitForArmed(k));
+    for (float waited = 0; !view()->hintPointer()->isVisible() && waited < 3; waited += 0.1f) game.wait(0.1f);
+    ASSERT_TRUE(view()->hintPointer()->isVisible()) << "tool " << k;
+    const sv::Vec2 hop[] = {view()->hintStart(), view()->hintEnd()};
+    for (const sv::Vec2 tip : hop) {
+      game.down(tip);
+      EXPECT_EQ(view()->toolInHand(), k) << "tool " << k << ": the arrow's tip at (" << tip.x << ", " << tip.y
+                                         << ") misses its thumb";
+      game.up();
+      game.wait(0.6f);
+    }
+    game.down(hop[1]);
+    game.move(view()->hintEnd());
+    EXPECT_TRUE(view()->used(k)) << "tool " << k << ": the arrow's end misses its drop box";
+    game.up();
+    if (!view()->used(k)) return;
+  }
+}
+
 TEST_F(Bedtime, ToolPickedUpAgainWhileItFliesHomeStaysInHand) {
   ASSERT_TRUE(player.waitForArmed(1));
   player.letGoEarly();

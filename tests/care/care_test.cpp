@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_node.h"
 #include "tests/support/care_player.h"
 
 namespace care_test {
@@ -187,6 +188,192 @@ TEST_F(CareTest, ClippedNailHoldsEveryTouchForAMoment) {
   game.wait(0.6f);
   EXPECT_FALSE(c->touchLocked());
 }
+
+// The pointer's distance from the hint's path, which it must keep to while it loops.
+float offHintPath(const sv::Care_view* c) {
+  const sv::Vec2 from = c->hintStart(), to = c->hintEnd(), at = c->nodes().hintPointer->position();
+  const sv::Vec2 way = to - from, off = at - from;
+  const float along = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.f, 1.f);
+  return at.distance(from + way * along);
+}
+
+float slotAlpha(const sv::Care_view* c, const char* slot) {
+  return c->nodes().baby->skeleton().slotColor(slot).value_or(sv::Color4{0, 0, 0, 0}).a;
+}
+
+// Both flaps shut in quick taps, before the second flap's hint has come: nothing is left to point at, and the
+// pointer next shows only the tissue, along its own hint.
+TEST_F(CareTest, FlapsShutInQuickTapsLeaveNoHintBehind) {
+  ASSERT_TRUE(player.playUntil(CareStep::NewDiaper));
+  sv::Care_view* c = care();
+  game.drag(c->hintStart(), c->hintEnd(), 0.5f);
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::FlapsOpen);
+  game.wait(0.6f);
+  game.tap(c->hintStart());
+  // At once, where the right flap's hint is about to point.
+  game.tap(c->hintStart());
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::Closed);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.wait(1.f / 60);
+    ASSERT_GT(c->nodes().hintPointer->position().x, 1000) << "the pointer still shows a shut flap";
+  }
+  ASSERT_TRUE(player.playUntil(CareStep::WipeNose));
+  game.wait(1.6f);
+  for (int frame = 0; frame < 120; ++frame) {
+    game.wait(1.f / 60);
+    ASSERT_LT(offHintPath(c), 1) << "the pointer wanders off the tissue's hint";
+  }
+}
+
+struct QuickFlaps {
+  const char* name;
+  bool right;  // the right flap is shut too
+};
+
+void PrintTo(const QuickFlaps& c, std::ostream* out) { *out << c.name; }
+
+class CareFlapsBeforeTheDiaperOpens : public CareTest, public ::testing::WithParamInterface<QuickFlaps> {};
+
+// The open diaper shows a moment after it lands; flaps shut before then stay shut.
+TEST_P(CareFlapsBeforeTheDiaperOpens, StayShut) {
+  ASSERT_TRUE(player.playUntil(CareStep::NewDiaper));
+  sv::Care_view* c = care();
+  game.drag(c->hintStart(), c->hintEnd(), 0.3f);
+  ASSERT_EQ(c->tools().diaper, sv::DiaperState::FlapsOpen);
+  // Where the flaps' hints will point.
+  game.tap({146, 322});
+  if (GetParam().right) game.tap({465, 328});
+  game.wait(1);
+  const bool closed = GetParam().right;
+  EXPECT_EQ(slotAlpha(c, "dyper"), closed ? 255 : 0);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_up"), closed ? 0 : 255);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_open"), 0);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_close"), closed ? 0 : 255);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_right_open"), closed ? 0 : 255);
+  game.wait(5);
+  EXPECT_EQ(slotAlpha(c, "dyper_cut_laft_open"), 0) << "an open flap came back later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, CareFlapsBeforeTheDiaperOpens,
+                         ::testing::Values(QuickFlaps{"BothFlaps", true}, QuickFlaps{"LeftFlap", false}),
+                         [](const ::testing::TestParamInfo<QuickFlaps>& info) { return std::string(info.param.name); });
+
+// A child lifts the finger the moment the clipper snaps: once the clip has held the scene still, the clipper goes
+// home to its tray as after any lift, and a later drag elsewhere leaves it there.
+TEST_F(CareTest, ALiftWhileTheClipperSnapsSendsItHome) {
+  ASSERT_TRUE(player.playUntil(CareStep::ClipHandOne));
+  sv::Care_view* c = care();
+  const sv::CareNodes& n = c->nodes();
+  game.drag(c->hintStart(), n.longNails[1]->position() - sv::Vec2{77, 72}, 0.5f);
+  ASSERT_TRUE(c->touchLocked());
+  ASSERT_EQ(n.longNails[1]->opacity(), 254);
+  game.wait(1.2f);
+  EXPECT_EQ(c->tools().cutter, sv::ToolState::Ready);
+  EXPECT_FALSE(n.cutterInHand->isVisible());
+  EXPECT_TRUE(n.cutterThumb->isVisible());
+  const sv::Vec2 left = n.cutterInHand->position();
+  game.drag({300, 700}, {360, 640}, 0.3f);
+  EXPECT_EQ(n.cutterInHand->position(), left) << "pulled out from its tray by a drag elsewhere";
+  EXPECT_TRUE(player.playUntil(CareStep::LookHandTwo));
+}
+
+// A touch that the system cancels ends as a lift: the tissue goes home, and a later drag elsewhere leaves it there.
+TEST_F(CareTest, ACancelledTouchSendsTheToolHome) {
+  ASSERT_TRUE(player.playUntil(CareStep::WipeNose));
+  sv::Care_view* c = care();
+  const sv::Vec2 from = c->hintStart(), to = c->hintEnd();
+  game.drag(from, from + (to - from) * 0.5f, 0.3f, /*lift=*/false);
+  game.cancel();
+  EXPECT_EQ(c->tools().tissue, sv::ToolState::Ready);
+  game.wait(0.6f);
+  EXPECT_FALSE(c->nodes().tissueInHand->isVisible());
+  game.drag({200, 300}, to, 0.3f);
+  EXPECT_EQ(c->tools().tissue, sv::ToolState::Ready) << "a drag elsewhere wiped the nose";
+}
+
+struct HintCase {
+  const char* name;
+  CareStep step;
+  // The tool is in the hand, and the step's target has answered.
+  std::function<bool(const sv::Care_view&)> held, answered;
+};
+
+void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
+
+class CareHint : public CareTest, public ::testing::WithParamInterface<HintCase> {};
+
+// Each hint points onto what answers: a finger put down at the pointer's tip where it starts takes the tool, and
+// the tool taken in one move to where the pointer ends reaches its target there.
+TEST_P(CareHint, StartsOnTheToolAndEndsOnItsTarget) {
+  const HintCase& hint = GetParam();
+  ASSERT_TRUE(player.playUntil(hint.step));
+  sv::Care_view* c = care();
+  for (int frame = 0; frame < 240 && c->nodes().hintPointer->position().x > 768; ++frame) game.wait(1.f / 60);
+  ASSERT_LT(offHintPath(c), 1) << "no hint";
+  game.down(c->hintStart());
+  EXPECT_TRUE(hint.held(*c)) << "the hint starts off its tool";
+  game.move(c->hintEnd());
+  EXPECT_TRUE(hint.answered(*c)) << "the hint ends off its target";
+  game.up();
+}
+
+bool creamed(const sv::Care_view& c, int spot) { return c.nodes().darkSpots[std::size_t(spot)]->opacity() == 254; }
+bool clipped(const sv::Care_view& c, int nail) { return c.nodes().longNails[std::size_t(nail)]->opacity() == 254; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CareHint,
+    ::testing::Values(
+        HintCase{"Bin", CareStep::BinDiaper,
+                 [](const sv::Care_view& c) { return c.tools().dirtyDiaper == sv::DirtyDiaperState::Carried; },
+                 [](const sv::Care_view& c) { return c.tools().dirtyDiaper == sv::DirtyDiaperState::Binned; }},
+        HintCase{"Diaper", CareStep::NewDiaper,
+                 [](const sv::Care_view& c) { return c.tools().diaper == sv::DiaperState::InHand; },
+                 [](const sv::Care_view& c) { return c.tools().diaper == sv::DiaperState::FlapsOpen; }},
+        HintCase{"Tissue", CareStep::WipeNose,
+                 [](const sv::Care_view& c) { return c.tools().tissue == sv::ToolState::InHand; },
+                 [](const sv::Care_view& c) { return c.tools().tissue == sv::ToolState::Done; }},
+        // The first patch, at the hint's end; the others are rubbed one by one.
+        HintCase{"Cream", CareStep::RashCream,
+                 [](const sv::Care_view& c) { return c.tools().cream == sv::ToolState::InHand; },
+                 [](const sv::Care_view& c) { return creamed(c, 0); }},
+        HintCase{"Powder", CareStep::Powder,
+                 [](const sv::Care_view& c) { return c.tools().powder == sv::ToolState::InHand; },
+                 [](const sv::Care_view& c) { return c.tools().powder == sv::ToolState::Done; }},
+        HintCase{"FirstHand", CareStep::LookHandOne, [](const sv::Care_view& c) { return c.tools().magnifierInHand; },
+                 [](const sv::Care_view& c) { return c.nodes().tipProbe->opacity() == 254; }},
+        HintCase{"FirstNails", CareStep::ClipHandOne,
+                 [](const sv::Care_view& c) { return c.tools().cutter == sv::ToolState::InHand; },
+                 [](const sv::Care_view& c) { return clipped(c, 0); }},
+        HintCase{"SecondHand", CareStep::LookHandTwo, [](const sv::Care_view& c) { return c.tools().magnifierInHand; },
+                 [](const sv::Care_view& c) { return c.nodes().magnifier->opacity() == 253; }},
+        HintCase{"SecondNails", CareStep::ClipHandTwo,
+                 [](const sv::Care_view& c) { return c.tools().cutter == sv::ToolState::InHand; },
+                 [](const sv::Care_view& c) { return clipped(c, 0); }},
+        HintCase{"Pacifier", CareStep::Pacifier,
+                 [](const sv::Care_view& c) { return c.tools().pacifier == sv::PacifierState::InHand; },
+                 [](const sv::Care_view& c) { return c.tools().pacifier == sv::PacifierState::InMouth; }}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+
+class CareFlapHint : public CareTest, public ::testing::WithParamInterface<bool> {};
+
+// The flaps' hints hop a little on each flap: a tap at either end of the hop shuts it.
+TEST_P(CareFlapHint, ShutsTheFlapAtEitherEndOfItsHop) {
+  const bool atEnd = GetParam();
+  ASSERT_TRUE(player.playUntil(CareStep::NewDiaper));
+  sv::Care_view* c = care();
+  game.drag(c->hintStart(), c->hintEnd(), 0.5f);
+  for (const sv::Sprite* shut : {c->nodes().leftFlapClosed, c->nodes().rightFlapClosed}) {
+    game.wait(0.6f);
+    ASSERT_LT(c->nodes().hintPointer->position().x, 768) << "no hint";
+    game.tap(atEnd ? c->hintEnd() : c->hintStart());
+    EXPECT_TRUE(shut->isVisible()) << "the tap misses the flap";
+  }
+  EXPECT_EQ(c->tools().diaper, sv::DiaperState::Closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CareFlapHint, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "HopEnd" : "HopStart");
+});
 
 }  // namespace
 }  // namespace care_test

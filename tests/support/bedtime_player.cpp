@@ -1,5 +1,7 @@
 #include "tests/support/bedtime_player.h"
 
+#include <cmath>
+
 #include "platform/scene/sprite.h"
 
 namespace bedtime_test {
@@ -7,6 +9,12 @@ namespace {
 
 constexpr float kStep = 0.1f;
 constexpr sv::Vec2 kShortOfTheCub{0, 120};
+// How each tool is played: taken at the arrow's tip where its hop onto the thumb ends (else where it starts), and
+// carried slowly, under a point a frame (else quickly, in 40 moves).
+constexpr bool kAtHopEnd[] = {false, true, true, false, false};
+constexpr bool kSlowly[] = {true, false, true, false, true};
+constexpr float kSlowPace = 0.5f;
+constexpr int kQuickMoves = 40;
 
 }  // namespace
 
@@ -26,12 +34,14 @@ void Player::letGoEarly() {
 }
 
 void Player::followHint(int tool) {
-  const sv::Vec2 from = scene()->hintStart();
+  // After a release the arrow loops from the thumb to the cub, so only its start is on the thumb.
+  const bool hopOntoThumb = scene()->hintEnd() != Sleeping_View::dropRect(tool).origin;
+  const sv::Vec2 from = kAtHopEnd[tool - 1] && hopOntoThumb ? scene()->hintEnd() : scene()->hintStart();
   game_.down(from);
   // Once the tool is held the pointer shows the way to the cub.
   const sv::Vec2 to = scene()->hintEnd();
-  const int steps = 40;
-  for (int i = 1; i <= steps && !scene()->used(tool); ++i) game_.move(from + (to - from) * (float(i) / steps));
+  const int steps = kSlowly[tool - 1] ? int(std::ceil(from.distance(to) / kSlowPace)) : kQuickMoves;
+  for (int i = 1; i <= steps && !scene()->used(tool); ++i) game_.move(from + (to - from) * (float(i) / float(steps)));
   game_.up();
 }
 

@@ -1,5 +1,6 @@
-// Plays bedtime by touches alone, as a child who follows the hint: onto the armed thumb, then along the pointer
-// to the cub. It reads the scene to know where to touch and never sets its state.
+// Plays bedtime by touches alone, as a child who follows the hint: onto the armed thumb at the arrow's tip, at one
+// end of its hop or the other, then along the arrow to the cub, slowly or quickly, lifting at once. It reads the
+// scene to know where to touch and never sets its state.
 #pragma once
 
 #include "activities/care/sleeping_view.h"
@@ -16,7 +17,7 @@ class Player {
   bool waitForArmed(int tool, float seconds = 30);
   // Picks the tool up where the hint starts and lets it go 120 points above, short of the cub.
   void letGoEarly();
-  // Picks the tool up where the hint starts and drags it along the hint to its end.
+  // Picks the tool up at the arrow's tip and drags it along the hint to its end.
   void followHint(int tool);
   // One tool, armed or soon to be: an early release first when asked, then the drag that uses it; true once the
   // tool's scene has started.

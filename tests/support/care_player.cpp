@@ -1,5 +1,7 @@
 #include "tests/support/care_player.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/sprite.h"
@@ -16,6 +18,12 @@ constexpr sv::Vec2 kCreamTip{-50, -30}, kCutterTip{77, 72};
 // How far along its hint a tool is let go on the way.
 constexpr float kShortOfTarget = 0.3f;
 constexpr float kPatience = 0.1f;
+// A child's slow stroke, in points a frame, and the time of a quick drag.
+constexpr float kSlowPace = 0.5f;
+constexpr float kQuickDrag = 0.6f;
+// The steps whose tool the player carries slowly; it carries the others quickly.
+constexpr std::array kSlowSteps{CareStep::BinDiaper,   CareStep::WipeNose,    CareStep::RashCream,
+                                CareStep::LookHandOne, CareStep::ClipHandTwo, CareStep::Pacifier};
 
 }  // namespace
 
@@ -30,6 +38,15 @@ void CarePlayer::moveAlong(sv::Vec2 from, sv::Vec2 to, float seconds) {
 
 void CarePlayer::glide(sv::Vec2 from, sv::Vec2 to, float seconds) { game_.drag(from, to, seconds); }
 
+void CarePlayer::carry(sv::Vec2 from, sv::Vec2 to) {
+  const CareStep step = care()->step();
+  if (std::find(kSlowSteps.begin(), kSlowSteps.end(), step) != kSlowSteps.end()) {
+    moveAlong(from, to, std::ceil(from.distance(to) / kSlowPace) / 60);
+  } else {
+    moveAlong(from, to, kQuickDrag);
+  }
+}
+
 bool CarePlayer::letGoEarly() {
   const CareStep step = care()->step();
   if (letGo_.count(step)) return false;
@@ -40,43 +57,67 @@ bool CarePlayer::letGoEarly() {
   return true;
 }
 
+// From the pointer's tip where the hint starts to its tip where it ends, lifted at once.
 void CarePlayer::dragAlongHint() {
   if (letGoEarly()) return;
-  glide(care()->hintStart(), care()->hintEnd(), 0.6f);
+  const sv::Vec2 from = care()->hintStart(), to = care()->hintEnd();
+  game_.down(from);
+  carry(from, to);
+  game_.up();
 }
 
-void CarePlayer::putOnDiaper() {
+// A tap at the pointer's tip: the first flap where its hop starts, the second where it ends.
+void CarePlayer::tapFlap() {
   const auto& n = care()->nodes();
-  const sv::Node* flap = !n.leftFlapClosed->isVisible() ? n.leftFlap : n.rightFlap;
-  game_.tap(flap->boundingBox().center());
+  const bool first = !n.leftFlapClosed->isVisible() && !n.rightFlapClosed->isVisible();
+  game_.tap(first ? care()->hintStart() : care()->hintEnd());
 }
 
+// Along the hint to the first patch, then on to each patch left, rubbing slowly.
 void CarePlayer::creamSpots() {
   if (letGoEarly()) return;
   sv::Vec2 at = care()->hintStart();
   game_.down(at);
-  moveAlong(at, care()->hintEnd(), 0.6f);
+  carry(at, care()->hintEnd());
   at = care()->hintEnd();
   for (const sv::Sprite* spot : care()->nodes().darkSpots) {
     if (spot->opacity() != 255) continue;
     const sv::Vec2 to = spot->position() - kCreamTip;
-    moveAlong(at, to, 0.3f);
+    moveAlong(at, to, std::ceil(at.distance(to) / kSlowPace) / 60);
     at = to;
   }
   game_.up();
 }
 
+// The first hand one nail a drag, the finger lifted the moment the clipper snaps, so that the clipper goes home
+// and is taken again for the next nail; the second hand in one slow stroke, the finger held still while it snaps.
 void CarePlayer::clipNails() {
   if (letGoEarly()) return;
+  const sv::CareNodes& n = care()->nodes();
+  const bool eachNail = care()->step() == CareStep::ClipHandOne;
   sv::Vec2 at = care()->hintStart();
   game_.down(at);
-  moveAlong(at, care()->hintEnd(), 0.6f);
+  const auto untilSnap = [&](sv::Vec2 to) {
+    for (int frame = 1, frames = std::max(1, int(std::lround(kQuickDrag * 60))); frame <= frames; ++frame) {
+      game_.move(at + (to - at) * (float(frame) / float(frames)));
+      if (care()->touchLocked()) break;
+    }
+  };
+  const auto firstUncut = std::find_if(n.longNails.begin(), n.longNails.end(),
+                                       [](const sv::Sprite* nail) { return nail->opacity() == 255; });
+  if (eachNail) {
+    // The hint ends at the first nail; once it is cut, each drag goes to the next one still long.
+    const bool atHint = firstUncut == n.longNails.begin() || firstUncut == n.longNails.end();
+    untilSnap(atHint ? care()->hintEnd() : (*firstUncut)->position() - kCutterTip);
+    return game_.up();
+  }
+  carry(at, care()->hintEnd());
   at = care()->hintEnd();
-  for (const sv::Sprite* nail : care()->nodes().longNails) {
+  for (const sv::Sprite* nail : n.longNails) {
     while (care()->touchLocked()) game_.wait(kPatience);
     if (nail->opacity() != 255) continue;
     const sv::Vec2 to = nail->position() - kCutterTip;
-    moveAlong(at, to, 0.3f);
+    carry(at, to);
     at = to;
   }
   while (care()->touchLocked()) game_.wait(kPatience);
@@ -96,15 +137,11 @@ std::function<void()> CarePlayer::next() {
       if (t.dirtyDiaper == sv::DirtyDiaperState::OnBaby && !n.dirtyDiaper->isVisible()) return {};
       return [this] { dragAlongHint(); };
     case CareStep::NewDiaper:
-      if (t.diaper == sv::DiaperState::FlapsOpen) {
-        return [this] { putOnDiaper(); };
-      }
+      if (t.diaper == sv::DiaperState::FlapsOpen) return flapHint();
       if (t.diaper == sv::DiaperState::Closed || !arrived(n.diaperThumb, kThumbInTray)) return {};
       return [this] { dragAlongHint(); };
     case CareStep::WipeNose:
-      if (t.diaper == sv::DiaperState::FlapsOpen) {
-        return [this] { putOnDiaper(); };
-      }
+      if (t.diaper == sv::DiaperState::FlapsOpen) return flapHint();
       if (t.tissue == sv::ToolState::Done || !arrived(n.tissueThumb, kThumbInTray)) return {};
       return [this] { dragAlongHint(); };
     case CareStep::RashCream:
@@ -135,6 +172,12 @@ std::function<void()> CarePlayer::next() {
       return {};
   }
   return {};
+}
+
+// A flap is tapped once its hint shows.
+std::function<void()> CarePlayer::flapHint() {
+  if (care()->nodes().hintPointer->position().x > 768) return {};
+  return [this] { tapFlap(); };
 }
 
 void CarePlayer::step() {

@@ -1,5 +1,6 @@
-// Plays the care scene by touches alone, reading the scene only to decide where to touch: each step along its
-// hint, letting each carried tool go short of its target once on the way.
+// Plays the care scene by touches alone, reading the scene only to decide where to touch: each step from the
+// pointer's tip where its hint starts to its tip where it ends, some slowly and some quickly, lifting at once, and
+// letting each carried tool go short of its target once on the way.
 #pragma once
 
 #include <functional>
@@ -30,8 +31,11 @@ class CarePlayer {
  private:
   // The player's next move in the current step; nothing while it waits for the scene.
   std::function<void()> next();
-  void putOnDiaper();
+  std::function<void()> flapHint();
+  void tapFlap();
   void dragAlongHint();
+  // Moves the finger that holds the step's tool: slowly or quickly, as the step is played.
+  void carry(sv::Vec2 from, sv::Vec2 to);
   void creamSpots();
   void clipNails();
   void choosePacifier();
