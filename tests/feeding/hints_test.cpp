@@ -33,6 +33,16 @@ class FeedingHints : public FeedingTest {
   }
 };
 
+// The scene's first arrow bounces over the milk: a tap at its tip, low or high in its hop, opens the milk.
+TEST_F(FeedingHints, FirstArrowOpensTheMilkAtItsTip) {
+  for (const float hop : {0.f, sv::eating::kHintHop}) {
+    game.open("2");
+    ASSERT_TRUE(hintUp(99));
+    game.tap(hint(99).from + Vec2{0, hop});
+    EXPECT_TRUE(is(scene()->milkThumb, Held::kInHand)) << "a tap " << hop << " above the arrow's lowest tip";
+  }
+}
+
 TEST_F(FeedingHints, MilkArrowsAnswerWheneverTheyAreUp) {
   milkUpToThePowder();
   // The jug's arrow: the jug answers at its first moment, and again the moment the arrow is back after a release.
