@@ -190,24 +190,24 @@ void Player::carry(const Tool& tool) {
   carry(tool, onArrow ? hint(tool.hint).from : centre(tool.grip ? tool.grip : tool.held));
 }
 
-void Player::carry(const Tool& tool, Vec2 from) {
-  const bool onArrow = hintUp(tool.hint) && from == hint(tool.hint).from;
+void Player::carry(const Tool& tool, Vec2 start) {
+  const bool onArrow = hintUp(tool.hint) && start == hint(tool.hint).from;
   const Vec2 to = hint(tool.hint).to;
-  game_.down(from);
+  game_.down(start);
   if (tool.held->opacity() != tool.inHand) {
-    if (onArrow) ADD_FAILURE() << tool.name << " did not answer its arrow's tip " << from.x << ", " << from.y;
+    if (onArrow) ADD_FAILURE() << tool.name << " did not answer its arrow's tip " << start.x << ", " << start.y;
     game_.up();
     return pause();
   }
   const float pointsPerFrame = pace();
   if (letGoEarly_ && letGo_.insert(tool.name).second) {
-    const Vec2 away = from - to;
-    moveAlong(from, from + away * (kShortOfTarget / away.length()), pointsPerFrame);
+    const Vec2 away = start - to;
+    moveAlong(start, start + away * (kShortOfTarget / away.length()), pointsPerFrame);
     game_.up();
     return pause();
   }
   // Along the arrow, lifted the moment the tool arrives.
-  moveAlong(from, to, pointsPerFrame, [&tool] { return tool.held->opacity() == tool.inHand; });
+  moveAlong(start, to, pointsPerFrame, [&tool] { return tool.held->opacity() == tool.inHand; });
   game_.up();
   if (tool.held->opacity() != tool.done) ADD_FAILURE() << tool.name << " taken along its arrow did not arrive";
   pause();

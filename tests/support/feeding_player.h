@@ -1,5 +1,8 @@
 // Plays the feeding scene by touches alone, as a child who follows the hint arrows would: it reads the scene to
-// see what to touch next, and sets nothing by hand. Each tool is let go short of its target once on the way.
+// see what to touch next, and sets nothing by hand. It touches an arrow at its very tip (a bouncing arrow at one
+// end of its hop and then the other), drags along it to its end, fast and slowly in turn, and lifts the finger the
+// moment the tool arrives; each tool is let go short of its target once on the way. What an arrow shows must
+// answer a touch at its tip, and a tool taken along its arrow must arrive: else the test fails.
 #pragma once
 
 #include <cstdint>
