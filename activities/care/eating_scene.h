@@ -68,6 +68,8 @@ void set(Node* node, State state) {
 
 class EatingScene : public Layer {
  public:
+  static constexpr int kNoHint = 0;  // outside the hint table: shows nothing
+
   static std::unique_ptr<Scene> createScene();
   bool init() override;
 
@@ -178,7 +180,8 @@ class EatingScene : public Layer {
   static bool overlaps(const Node* a, const Node* b);
   void pickUp(Node* object, Held inHand = Held::kInHand);
   void follow(Node* object);
-  // Back home in 0.1 s after a release, ready again on arrival (at `readyAt`).
+  // Back home in 0.1 s after a release; on arrival it is ready again (at `readyAt`) and its step's hint comes
+  // back, so that the arrow never shows what does not answer.
   void sendHome(Node* object, Vec2 home, int hint, std::uint8_t readyAt = static_cast<std::uint8_t>(Held::kArmed),
                 bool secondSound = true);
   // The cornflakes' pieces are picked with a click and no pick-up sound.
@@ -188,8 +191,13 @@ class EatingScene : public Layer {
   // A box dropped on the bowl tips over it to pour.
   void tipOverBowl(Node* box);
   void openPanel(Layer* panel, int hint);
-  void closePanel(Layer* panel, int hint);
-  void flyInFromLeft(Node* object, Vec2 to, int hint);
+  void closePanel(Layer* panel, int hint = kNoHint);
+  // `object` flies in; its hint comes on arrival while `waiting` has not been picked meanwhile.
+  void flyInFromLeft(Node* object, Vec2 to, int hint, const Node* waiting);
+  // A hint that comes after a delay ends with its step: it shows only while the object it points at still waits.
+  void hintIfWaiting(const Node* object, int hint);
+  // The hint's arrow loops: shown, or hidden for a moment by its own loop; a pick stops it.
+  bool hintUp(int code) const;
   // The food on its tray thumb, for the first flag set in foodOffered.
   bool roundFood(Food& food) const;
 

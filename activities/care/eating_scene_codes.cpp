@@ -59,34 +59,6 @@ constexpr SoundCode kSoundCodes[] = {
     {22, "drink.mp3", true},          {25, "bottle_shake.mp3", true},
 };
 
-enum class HintLoop { kSlide, kBounce, kUpAndDown };
-
-struct HintCode {
-  int code;
-  int arrow;  // 1 to 15
-  Vec2 from;
-  Vec2 to;
-  HintLoop loop;
-};
-
-constexpr HintCode kHints[] = {
-    {1, 1, {571.20f, 414.65f}, {560.40f, 631.89f}, HintLoop::kSlide},
-    {2, 2, {560.40f, 631.89f}, {182, 712.11f}, HintLoop::kSlide},
-    {3, 3, {362.40f, 548.06f}, {182, 712.11f}, HintLoop::kSlide},
-    {4, 4, {204.00f, 353.35f}, {181.20f, 717.52f}, HintLoop::kSlide},
-    {5, 5, rest(252.00f, 367.77f), kMouth, HintLoop::kSlide},
-    {6, 6, rest(409.20f, 295.66f), kMouth, HintLoop::kSlide},
-    {7, 7, rest(387.60f, 318.20f), kMouth, HintLoop::kSlide},
-    {8, 8, {150.00f, 497.58f}, {376.80f, 747.27f}, HintLoop::kSlide},
-    {9, 9, {592.80f, 562.48f}, {220.80f, 513.80f}, HintLoop::kSlide},
-    {10, 10, {415.20f, 618.37f}, {223.20f, 505.69f}, HintLoop::kSlide},
-    {11, 11, rest(577.20f, 287.55f), rest(422.40f, 323.61f), HintLoop::kSlide},
-    {12, 12, rest(422.40f, 323.61f), rest(423.60f, 442.59f), HintLoop::kSlide},
-    {14, 14, {135.60f, 343.44f}, {135.60f, 343.44f}, HintLoop::kBounce},
-    {15, 15, {394.80f, 285.75f}, {394.80f, 652.62f}, HintLoop::kUpAndDown},
-    {99, 13, {132, 137}, {132, 137}, HintLoop::kBounce},
-};
-
 constexpr const char* kPraise[] = {"fantastic.mp3", "great.mp3",   "wonderful.mp3", "amezing.mp3",
                                    "welldone.mp3",  "awesome.mp3", "perfect.mp3"};
 
@@ -189,9 +161,8 @@ void EatingScene::handpointer(int code) {
     }
     return;
   }
-  const auto* row =
-      std::find_if(std::begin(kHints), std::end(kHints), [code](const HintCode& h) { return h.code == code; });
-  if (row == std::end(kHints)) return;
+  const HintPath* row = hintPath(code);
+  if (!row) return;
   Sprite* arrow = hintArrows[row->arrow - 1];
   arrow->show();
   arrow->setPosition(row->from);
@@ -200,7 +171,7 @@ void EatingScene::handpointer(int code) {
       arrow->run(dragLoop(row->from, row->to, 0));
       break;
     case HintLoop::kBounce:
-      arrow->run(repeatForever(jumpTo(1, row->from, 10, 2)));
+      arrow->run(repeatForever(jumpTo(1, row->from, kHintHop, 2)));
       break;
     case HintLoop::kUpAndDown:
       arrow->run(repeatForever(sequence(moveTo(2, row->to), moveTo(2, row->from))));

@@ -44,9 +44,7 @@ void EatingScene::releaseCornflakesBox() {
 }
 
 void EatingScene::pickMilkBox() {
-  if (!touches(milkBox) || !is(cornflakesBox, Held::kDone) || !is(milkBox, Held::kArmed) ||
-      !hintArrows[10 - 1]->isVisible())
-    return;
+  if (!touches(milkBox) || !is(cornflakesBox, Held::kDone) || !is(milkBox, Held::kArmed) || !hintUp(10)) return;
   clickUp(milkBox, static_cast<std::uint8_t>(Held::kInHand));
 }
 
@@ -66,11 +64,12 @@ void EatingScene::releaseMilkBox() {
 }
 
 void EatingScene::finishBowl() {
-  closePanel(cornflakesPanel, 11);
+  // The spoon's arrow comes when the spoon has arrived and can be taken, not as the panel closes.
+  closePanel(cornflakesPanel);
   bowlFull->run(sv::show());
-  cornSpoonEmpty->run(sequence(delay(1),
-                               spawn(backInOut(moveTo(0.5f, kCornSpoonArrival)), call([this] { Soundcall(1); })),
-                               fadeTo(0.1f, static_cast<std::uint8_t>(CornSpoon::kArmed))));
+  cornSpoonEmpty->run(
+      sequence(delay(1), spawn(backInOut(moveTo(0.5f, kCornSpoonArrival)), call([this] { Soundcall(1); })),
+               fadeTo(0.1f, static_cast<std::uint8_t>(CornSpoon::kArmed)), call([this] { handpointer(11); })));
 }
 
 void EatingScene::pickEmptyCornSpoon() {

@@ -57,12 +57,15 @@ void EatingScene::dragPowderSpoon() {
   set(spoonPick, Held::kDone);
   spoonPick->hide();
   spoonDrop->show();
-  spoonPick->run(after(kJugArms, call([this] { set(spoonPick, Held::kSpent); })));
+  // The jug and its arrow come together.
+  spoonPick->run(after(kJugArms, call([this] {
+                         set(spoonPick, Held::kSpent);
+                         handpointer(3);
+                       })));
   spoonDrop->run(after(0.5f, sv::hide()));
   powderInBottle->run(after(1.5f, sv::show()));
   const Vec2 away = emptySpoon->position() + kSpoonLeaves;
-  emptySpoon->run(sequence(delay(0.5f), sv::show(), spawn(backInOut(moveTo(1, away)), call([this] { Soundcall(5); })),
-                           call([this] { handpointer(3); })));
+  emptySpoon->run(sequence(delay(0.5f), sv::show(), spawn(backInOut(moveTo(1, away)), call([this] { Soundcall(5); }))));
   emptySpoon->setPosition(spoonDrop->position());
   spoonProduct->run(
       sequence(delay(0.5f), sv::show(), moveTo(1, kPowderFallTo), sv::hide(), moveTo(1, kPowderFallFrom)));
@@ -96,8 +99,7 @@ void EatingScene::releaseJug() {
 }
 
 void EatingScene::pickCap() {
-  if (touches(bottleCapThumb) && is(milkInBottle, MilkLevel::kWatered) && is(bottleCapThumb, Held::kArmed) &&
-      hintArrows[4 - 1]->isVisible())
+  if (touches(bottleCapThumb) && is(milkInBottle, MilkLevel::kWatered) && is(bottleCapThumb, Held::kArmed) && hintUp(4))
     pickUp(bottleCapThumb);
 }
 
@@ -115,7 +117,7 @@ void EatingScene::dragCap() {
   shakeBottle();
   for (Sprite* part : {emptySpoon, spoonDrop, spoonPick, jugThumb}) part->run(after(kPanelLeaves, sv::hide()));
   milkPanel->run(after(kPanelLeaves, sequence(spawn(scaleTo(kPanelCloseTime, 0), call([this] { Soundcall(7); })),
-                                              call([this] { handpointer(5); }))));
+                                              call([this] { hintIfWaiting(milkBottleUse, 5); }))));
   milkBottleUse->run(after(kPanelLeaves, sv::show()));
   milkInBottle->run(fadeTo(kMilkFullIn, static_cast<std::uint8_t>(MilkLevel::kShaken)));
 }

@@ -82,6 +82,45 @@ inline constexpr Vec2 kCornSpoonRest = rest(465.60f, 296.56f);
 inline constexpr Vec2 kCornSpoonAtMouth{419.40f, 374.24f};
 inline constexpr Vec2 kFoodLeaves{800, 0};
 
+// The hint arrows. Each arrow's tip is at its place; a slide runs from the object to its target, a bounce hops
+// `kHintHop` up and back over what to tap, and the rubbing hint runs up and down over the splat.
+enum class HintLoop { kSlide, kBounce, kUpAndDown };
+
+struct HintPath {
+  int code;
+  int arrow;  // 1 to 15
+  Vec2 from;
+  Vec2 to;
+  HintLoop loop;
+};
+
+inline constexpr float kHintHop = 10;
+
+inline constexpr HintPath kHints[] = {
+    {1, 1, {571.20f, 414.65f}, {560.40f, 631.89f}, HintLoop::kSlide},
+    {2, 2, {560.40f, 631.89f}, {182, 712.11f}, HintLoop::kSlide},
+    {3, 3, {362.40f, 548.06f}, {182, 712.11f}, HintLoop::kSlide},
+    {4, 4, {204.00f, 353.35f}, {181.20f, 717.52f}, HintLoop::kSlide},
+    {5, 5, rest(252.00f, 367.77f), kMouth, HintLoop::kSlide},
+    {6, 6, rest(409.20f, 295.66f), kMouth, HintLoop::kSlide},
+    {7, 7, rest(387.60f, 318.20f), kMouth, HintLoop::kSlide},
+    {8, 8, {150.00f, 497.58f}, {376.80f, 747.27f}, HintLoop::kSlide},
+    {9, 9, {592.80f, 562.48f}, {220.80f, 513.80f}, HintLoop::kSlide},
+    {10, 10, {415.20f, 618.37f}, {223.20f, 505.69f}, HintLoop::kSlide},
+    {11, 11, rest(577.20f, 287.55f), rest(422.40f, 323.61f), HintLoop::kSlide},
+    {12, 12, rest(422.40f, 323.61f), rest(423.60f, 442.59f), HintLoop::kSlide},
+    {14, 14, {135.60f, 343.44f}, {135.60f, 343.44f}, HintLoop::kBounce},
+    {15, 15, {394.80f, 285.75f}, {394.80f, 652.62f}, HintLoop::kUpAndDown},
+    {99, 13, {132, 137}, {132, 137}, HintLoop::kBounce},
+};
+
+// The row of a hint code, or null for a code outside the table.
+constexpr const HintPath* hintPath(int code) {
+  for (const HintPath& h : kHints)
+    if (h.code == code) return &h;
+  return nullptr;
+}
+
 // Timing.
 inline constexpr float kIdleVoiceWait = 5;
 inline constexpr float kFirstSparkle = 0.1f;

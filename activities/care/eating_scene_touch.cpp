@@ -103,12 +103,14 @@ bool EatingScene::reachesMouth(Node* food, Vec2 atMouth) {
 
 void EatingScene::sendHome(Node* object, Vec2 home, int hint, std::uint8_t readyAt, bool secondSound) {
   Soundcall(4);
-  handpointer(hint);
   set(object, Held::kReturning);
   object->run(sequence(spawn(moveTo(kReturnTime, home), call([this, secondSound] {
                                if (secondSound) Soundcall(4);
                              })),
-                       call([object, readyAt] { object->setOpacity(readyAt); })));
+                       call([this, object, readyAt, hint] {
+                         object->setOpacity(readyAt);
+                         handpointer(hint);
+                       })));
 }
 
 void EatingScene::openPanel(Layer* panel, int hint) {
@@ -121,9 +123,20 @@ void EatingScene::closePanel(Layer* panel, int hint) {
                       call([this, hint] { handpointer(hint); })));
 }
 
-void EatingScene::flyInFromLeft(Node* object, Vec2 to, int hint) {
+void EatingScene::flyInFromLeft(Node* object, Vec2 to, int hint, const Node* waiting) {
   object->run(sequence(spawn(backInOut(moveTo(kFlyInTime, to)), call([this] { Soundcall(1); })),
-                       call([this, hint] { handpointer(hint); })));
+                       call([this, hint, waiting] { hintIfWaiting(waiting, hint); })));
+}
+
+void EatingScene::hintIfWaiting(const Node* object, int hint) {
+  if (is(object, Held::kArmed)) handpointer(hint);
+}
+
+bool EatingScene::hintUp(int code) const {
+  const HintPath* path = hintPath(code);
+  if (!path) return false;
+  const Sprite* arrow = hintArrows[path->arrow - 1];
+  return arrow->isVisible() || arrow->runningActions() > 0;
 }
 
 bool EatingScene::roundFood(Food& food) const {

@@ -44,10 +44,10 @@ void EatingScene::startRound(Food food) {
       think(2);
       break;
     case Food::kApple:
-      flyInFromLeft(appleUse, kAppleRest, 7);
+      flyInFromLeft(appleUse, kAppleRest, 7, appleUse);
       break;
     case Food::kBanana:
-      flyInFromLeft(bananaUse, kBananaRest, 6);
+      flyInFromLeft(bananaUse, kBananaRest, 6, bananaUseEat);
       break;
     case Food::kIceCream:
       for (Sprite* s : scoop) s->hide();
@@ -58,6 +58,8 @@ void EatingScene::startRound(Food food) {
 
 void EatingScene::pickApple() {
   if (!touches(appleUse) || !is(appleThumb, Held::kInHand) || !is(appleUse, Held::kArmed)) return;
+  // Taken as it flies in, it stays under the finger: its flight and the arrow due at its end are over.
+  appleUse->stopAllActions();
   pickUp(appleUse);
   roundBusy = 1;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "activities/care/eating_scene_places.h"
 #include "platform/scene/sprite.h"
 #include "tests/support/feeding_player.h"
 #include "tests/support/game.h"
@@ -31,6 +32,19 @@ class FeedingTest : public ::testing::Test {
     for (const auto& fields : game.lines("loop"))
       if (!fields.empty() && (fields[0] == "girleat.mp3" || fields[0] == "drink.mp3")) return Ending::kEaten;
     return Ending::kNone;
+  }
+
+  // A hint is up from its showing until a pick hides every arrow, also in the moment its loop hides it.
+  bool hintUp(int code) const {
+    const sv::Sprite* arrow = scene()->hintArrows[sv::eating::hintPath(code)->arrow - 1];
+    return arrow->isVisible() || arrow->runningActions() > 0;
+  }
+  static const sv::eating::HintPath& hint(int code) { return *sv::eating::hintPath(code); }
+  // Waits frame by frame, at most `seconds`, until `done` holds; true if it did.
+  template <class Done>
+  bool waitUntil(Done done, float seconds) {
+    for (int frame = 0; frame < int(seconds * 60) && !done(); ++frame) game.wait(1.f / 60);
+    return done();
   }
 
   support::Game game;

@@ -1,5 +1,6 @@
-// The feeding scene played through by touch: every food, twice in a row, eaten once and thrown once; and the
-// same player finishing after a burst of random touches.
+// The feeding scene played through by touch along its arrows, slowly and fast, each tool let go short once: every
+// food twice in a row, eaten once and thrown once, then the next button; and the same player finishing after a
+// burst of random touches.
 #include "tests/feeding/feeding_fixture.h"
 
 namespace feeding {
@@ -8,12 +9,13 @@ namespace {
 using sv::Food;
 
 TEST_F(FeedingTest, EveryFoodTwiceInARowIsEatenOnceAndThrownOnce) {
-  for (const Food food : {Food::kApple, Food::kMilk, Food::kBanana, Food::kIceCream, Food::kCornflakes}) {
+  // The milk first, from the scene's first arrow; the ice cream once from the tub that the arrow shows.
+  for (const Food food : {Food::kMilk, Food::kApple, Food::kBanana, Food::kIceCream, Food::kCornflakes}) {
     Ending endings[2];
-    for (Ending& e : endings) {
+    for (int round = 0; round < 2; ++round) {
       game.clearOutput();
-      player.playRound(food, 2);
-      e = ending();
+      player.playRound(food, round + 1);
+      endings[round] = ending();
     }
     SCOPED_TRACE(static_cast<int>(food));
     EXPECT_NE(endings[0], Ending::kNone);
@@ -22,6 +24,7 @@ TEST_F(FeedingTest, EveryFoodTwiceInARowIsEatenOnceAndThrownOnce) {
   // The tray is ready for more, and the scene is still the feeding scene: it has no end.
   EXPECT_TRUE(player.idle());
   EXPECT_EQ(game.sceneClass(), "EatingScene");
+  EXPECT_TRUE(player.finish()) << "the next button";
   EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/sprite.h"
 
 namespace feeding {
@@ -15,27 +18,22 @@ using sv::eating::is;
 
 namespace {
 
-// The hint arrows' paths: where the child puts a finger down and where the arrow leads.
-struct Hint {
-  Vec2 from, to;
-};
-constexpr Hint kMeasuringSpoonHint{{571.20f, 414.65f}, {560.40f, 631.89f}};
-constexpr Hint kPowderSpoonHint{{560.40f, 631.89f}, {182, 712.11f}};
-constexpr Hint kJugHint{{362.40f, 548.06f}, {182, 712.11f}};
-constexpr Hint kCapHint{{204.00f, 353.35f}, {181.20f, 717.52f}};
-constexpr Hint kBottleHint{{252.00f, 307.77f}, {383, 359}};
-constexpr Hint kBananaHint{{409.20f, 235.66f}, {383, 359}};
-constexpr Hint kAppleHint{{387.60f, 258.20f}, {383, 359}};
-constexpr float kTubHintY = 497.58f;
-constexpr Vec2 kConeHintEnd{376.80f, 747.27f};
-constexpr Hint kCornflakesBoxHint{{592.80f, 562.48f}, {220.80f, 513.80f}};
-constexpr Hint kMilkBoxHint{{415.20f, 618.37f}, {223.20f, 505.69f}};
-constexpr Hint kEmptySpoonHint{{577.20f, 227.55f}, {422.40f, 263.61f}};
-constexpr Hint kFullSpoonHint{{422.40f, 263.61f}, {423.60f, 382.59f}};
-constexpr Vec2 kRubTop{394.80f, 652.62f};
-constexpr Vec2 kRubBottom{394.80f, 285.75f};
+using sv::eating::HintPath;
+
+const HintPath& hint(int code) { return *sv::eating::hintPath(code); }
+
+// A child's slow stroke stays under a point a frame; a quick one covers a few hundred points in half a second.
+constexpr float kSlowPace = 0.5f;
+constexpr float kFastPace = 8;
+// Let go short of the target: this far off, away from where it should go.
+constexpr float kShortOfTarget = 40;
 
 Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
+
+template <class State>
+std::uint8_t value(State state) {
+  return static_cast<std::uint8_t>(state);
+}
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void Player::playRound(Food food, int flavour) {
   flavour_ = flavour;
   for (int i = 0; i < 100 && !idle(); ++i) pause();
   ASSERT_TRUE(idle()) << "a round still runs";
-  game_.tap(centre(thumb(food)));
+  pickThumb(food);
   ASSERT_TRUE(is(thumb(food), Held::kInHand)) << "the thumb did not start a round";
   ASSERT_TRUE(finishRound());
 }
@@ -84,7 +82,7 @@ void Player::step() {
   }
   // The foods in turn, each round from its own thumb.
   food_ = static_cast<Food>((static_cast<int>(food_) + 1) % 5);
-  game_.tap(centre(thumb(food_)));
+  pickThumb(food_);
 }
 
 bool Player::finish() {
@@ -116,6 +114,35 @@ void Player::stepRound() {
   }
 }
 
+void Player::pickThumb(Food food) {
+  if (food == Food::kMilk && hintUp(99)) {
+    const Vec2 at = tip(99);
+    game_.tap(at);
+    if (!is(thumb(food), Held::kInHand))
+      ADD_FAILURE() << "the milk did not answer its arrow's tip " << at.x << ", " << at.y;
+    return;
+  }
+  game_.tap(centre(thumb(food)));
+}
+
+bool Player::hintUp(int code) const {
+  const sv::Sprite* arrow = scene()->hintArrows[hint(code).arrow - 1];
+  return arrow->isVisible() || arrow->runningActions() > 0;
+}
+
+Vec2 Player::tip(int code) {
+  const HintPath& h = hint(code);
+  if (h.loop != sv::eating::HintLoop::kBounce) return h.from;
+  return h.from + Vec2{0, (hops_++ % 2) * sv::eating::kHintHop};
+}
+
+float Player::pace() { return carries_++ % 2 == 0 ? kFastPace : kSlowPace; }
+
+void Player::moveAlong(Vec2 from, Vec2 to, float pointsPerFrame, const std::function<bool()>& going) {
+  const int frames = std::max(1, static_cast<int>(std::ceil(from.distance(to) / pointsPerFrame)));
+  for (int i = 1; i <= frames && (!going || going()); ++i) game_.move(from + (to - from) * (float(i) / float(frames)));
+}
+
 bool Player::stepCleaning() {
   sv::EatingScene* s = scene();
   using sv::ClothState;
@@ -131,71 +158,109 @@ bool Player::stepCleaning() {
 
 void Player::rub() {
   sv::EatingScene* s = scene();
-  const Vec2 cloth = centre(s->cleaningTool);
-  if (letGoEarly_ && letGo_.insert("cloth").second) return game_.drag(cloth, cloth + Vec2{60, 0}, 0.2f);
   const auto inHand = [s] { return s->cleaningToolState == sv::ClothState::kInHand; };
-  // Along the arrow, up and down over the splat, one move a frame, until the splat is gone.
-  const auto sweep = [&](Vec2 a, Vec2 b, int frames) {
-    for (int i = 1; i <= frames && inHand(); ++i) game_.move(a + (b - a) * (float(i) / float(frames)));
-  };
-  game_.down(cloth);
-  sweep(cloth, kRubBottom, 30);
-  for (int pass = 0; pass < 10 && inHand(); ++pass)
-    pass % 2 == 0 ? sweep(kRubBottom, kRubTop, 60) : sweep(kRubTop, kRubBottom, 60);
+  const bool onArrow = !inHand() && hintUp(14);
+  const Vec2 from = onArrow ? tip(14) : centre(s->cleaningTool);
+  game_.down(from);
+  if (!inHand()) {
+    if (onArrow) ADD_FAILURE() << "the cloth did not answer its arrow's tip " << from.x << ", " << from.y;
+    game_.up();
+    return pause();
+  }
+  const float pointsPerFrame = pace();
+  if (letGoEarly_ && letGo_.insert("cloth").second) {
+    moveAlong(from, from + Vec2{kShortOfTarget, 0}, pointsPerFrame);
+    game_.up();
+    return pause();
+  }
+  // Onto the rubbing arrow, then up and down along it until the splat is gone.
+  const HintPath& strokes = hint(15);
+  moveAlong(from, strokes.from, pointsPerFrame, inHand);
+  for (int pass = 0; pass < 20 && inHand(); ++pass)
+    pass % 2 == 0 ? moveAlong(strokes.from, strokes.to, pointsPerFrame, inHand)
+                  : moveAlong(strokes.to, strokes.from, pointsPerFrame, inHand);
   game_.up();
+  if (s->dirtSplat->isVisible() && s->dirtSplat->opacity() != 0)
+    ADD_FAILURE() << "rubbing along the arrow left the splat";
+  pause();
 }
 
-void Player::carry(const std::string& tool, const sv::Node* object, Vec2 from, Vec2 to) {
-  if (letGoEarly_ && letGo_.insert(tool).second) {
-    // Short of the target: a little way from where the tool stands, away from where it should go.
-    const Vec2 here = centre(object);
-    const Vec2 away = here - to;
-    game_.drag(here, here + away * (60 / away.length()), 0.2f);
-    pause();
-    return;
+void Player::carry(const Tool& tool) {
+  const bool onArrow = hintUp(tool.hint);
+  carry(tool, onArrow ? hint(tool.hint).from : centre(tool.grip ? tool.grip : tool.held));
+}
+
+void Player::carry(const Tool& tool, Vec2 start) {
+  const bool onArrow = hintUp(tool.hint) && start == hint(tool.hint).from;
+  const Vec2 to = hint(tool.hint).to;
+  game_.down(start);
+  if (tool.held->opacity() != tool.inHand) {
+    if (onArrow) ADD_FAILURE() << tool.name << " did not answer its arrow's tip " << start.x << ", " << start.y;
+    game_.up();
+    return pause();
   }
-  game_.drag(from, to, 0.6f);
+  const float pointsPerFrame = pace();
+  if (letGoEarly_ && letGo_.insert(tool.name).second) {
+    const Vec2 away = start - to;
+    moveAlong(start, start + away * (kShortOfTarget / away.length()), pointsPerFrame);
+    game_.up();
+    return pause();
+  }
+  // Along the arrow, lifted the moment the tool arrives.
+  moveAlong(start, to, pointsPerFrame, [&tool] { return tool.held->opacity() == tool.inHand; });
+  game_.up();
+  if (tool.held->opacity() != tool.done) ADD_FAILURE() << tool.name << " taken along its arrow did not arrive";
   pause();
+}
+
+bool Player::carryOn(const Tool& tool) {
+  if (tool.held->opacity() != tool.inHand) return false;
+  const Vec2 from = centre(tool.grip ? tool.grip : tool.held);
+  game_.down(from);
+  moveAlong(from, hint(tool.hint).to, kFastPace);
+  game_.up();
+  pause();
+  return true;
 }
 
 void Player::stepApple() {
   sv::EatingScene* s = scene();
-  if (is(s->appleUse, Held::kInHand)) return game_.drag(centre(s->appleUse), kAppleHint.to, 0.4f);
-  if (is(s->appleUse, Held::kArmed) && s->appleUse->runningActions() == 0)
-    return carry("apple", s->appleUse, kAppleHint.from, kAppleHint.to);
+  const Tool apple{"apple", 7, s->appleUse, value(Held::kInHand), value(Held::kDone)};
+  if (carryOn(apple)) return;
+  if (is(s->appleUse, Held::kArmed) && (hintUp(7) || s->appleUse->runningActions() == 0)) return carry(apple);
   pause();
 }
 
 void Player::stepBanana() {
   sv::EatingScene* s = scene();
-  if (is(s->bananaUseEat, Held::kInHand)) return game_.drag(centre(s->bananaUseEat), kBananaHint.to, 0.4f);
-  if (is(s->bananaUseEat, Held::kArmed) && s->bananaUse->runningActions() == 0 &&
-      s->bananaUseEat->runningActions() == 0) {
-    return carry("banana", s->bananaUse, kBananaHint.from, kBananaHint.to);
-  }
+  const Tool banana{"banana", 6, s->bananaUseEat, value(Held::kInHand), value(Held::kDone), s->bananaUse};
+  if (carryOn(banana)) return;
+  const bool settled = s->bananaUse->runningActions() == 0 && s->bananaUseEat->runningActions() == 0;
+  if (is(s->bananaUseEat, Held::kArmed) && (hintUp(6) || settled)) return carry(banana);
   pause();
 }
 
 void Player::stepMilk() {
   sv::EatingScene* s = scene();
-  const Vec2 cap = centre(s->bottleCapUse);
+  const auto tool = [](const char* name, int code, const sv::Node* held) {
+    return Tool{name, code, held, value(Held::kInHand), value(Held::kDone)};
+  };
+  const Tool spoon = tool("measuring spoon", 1, s->emptySpoon), powder = tool("powder spoon", 2, s->spoonPick),
+             jug = tool("jug", 3, s->jugThumb), cap = tool("cap", 4, s->bottleCapThumb),
+             bottle = tool("bottle", 5, s->milkBottleUse);
+  for (const Tool& t : {spoon, powder, jug, cap, bottle})
+    if (carryOn(t)) return;
   const bool open = s->milkPanel->scale() == 1;
-  if (is(s->emptySpoon, Held::kInHand)) return game_.drag(centre(s->emptySpoon), centre(s->spoonPick), 0.4f);
-  if (is(s->spoonPick, Held::kInHand)) return game_.drag(centre(s->spoonPick), cap, 0.4f);
-  if (is(s->jugThumb, Held::kInHand)) return game_.drag(centre(s->jugThumb), cap, 0.4f);
-  if (is(s->bottleCapThumb, Held::kInHand)) return game_.drag(centre(s->bottleCapThumb), cap, 0.4f);
-  if (is(s->milkBottleUse, Held::kInHand)) return game_.drag(centre(s->milkBottleUse), kBottleHint.to, 0.4f);
-  if (open && is(s->emptySpoon, Held::kArmed))
-    return carry("measuring spoon", s->emptySpoon, kMeasuringSpoonHint.from, kMeasuringSpoonHint.to);
-  if (open && s->spoonPick->isVisible() && is(s->spoonPick, Held::kArmed))
-    return carry("powder spoon", s->spoonPick, kPowderSpoonHint.from, kPowderSpoonHint.to);
+  if (open && is(s->emptySpoon, Held::kArmed)) return carry(spoon);
+  if (open && s->spoonPick->isVisible() && is(s->spoonPick, Held::kArmed)) return carry(powder);
   if (open && is(s->spoonPick, Held::kSpent) && is(s->jugThumb, Held::kArmed) && s->jugThumb->runningActions() == 0)
-    return carry("jug", s->jugThumb, kJugHint.from, kJugHint.to);
-  if (open && is(s->milkInBottle, MilkLevel::kWatered) && is(s->bottleCapThumb, Held::kArmed) &&
-      s->hintArrows[3]->isVisible())
-    return carry("cap", s->bottleCapThumb, kCapHint.from, kCapHint.to);
-  if (s->milkBottleUse->isVisible() && is(s->milkBottleUse, Held::kArmed))
-    return carry("bottle", s->milkBottleUse, kBottleHint.from, kBottleHint.to);
+    return carry(jug);
+  if (open && is(s->milkInBottle, MilkLevel::kWatered) && is(s->bottleCapThumb, Held::kArmed) && hintUp(4))
+    return carry(cap);
+  // The finished bottle once its arrow has come, or once the panel has gone if other touches hid the arrow.
+  if (s->milkBottleUse->isVisible() && is(s->milkBottleUse, Held::kArmed) &&
+      (hintUp(5) || s->milkPanel->runningActions() == 0))
+    return carry(bottle);
   pause();
 }
 
@@ -203,32 +268,30 @@ void Player::stepIceCream() {
   sv::EatingScene* s = scene();
   if (s->iceCreamPanel->scale() != 1) return pause();
   for (const sv::Sprite* tub : s->flavourTub) {
-    if (is(tub, Held::kInHand)) return game_.drag(centre(s->flavourInHand), centre(s->coneDropTarget), 0.4f);
+    if (carryOn({"tub", 8, tub, value(Held::kInHand), value(Held::kDone), s->flavourInHand})) return;
     if (is(tub, Held::kReturning)) return pause();
   }
   const sv::Sprite* tub = s->flavourTub[flavour_ - 1];
   if (s->doneTick->isVisible() && is(tub, Held::kDone)) return game_.tap(centre(s->doneTick));
-  const Vec2 from{tub->position().x, kTubHintY};
-  carry("tub", tub, from, kConeHintEnd);
+  // The arrow shows the first tub; another is taken at the same height over its own scoop.
+  const Tool chosen{"tub", 8, tub, value(Held::kInHand), value(Held::kDone)};
+  carry(chosen, {tub->position().x, hint(8).from.y});
 }
 
 void Player::stepCornflakes() {
   sv::EatingScene* s = scene();
-  const Vec2 bowl = centre(s->bowlEmpty);
-  if (is(s->cornflakesBox, Held::kInHand)) return game_.drag(centre(s->cornflakesBox), bowl, 0.4f);
-  if (is(s->milkBox, Held::kInHand)) return game_.drag(centre(s->milkBox), bowl, 0.4f);
-  if (is(s->cornSpoonEmpty, CornSpoon::kInHand))
-    return game_.drag(centre(s->cornSpoonEmpty), centre(s->cornSpoon), 0.4f);
-  if (is(s->cornSpoon, Held::kInHand)) return game_.drag(centre(s->cornSpoon), kFullSpoonHint.to, 0.4f);
+  const Tool box{"cornflakes box", 9, s->cornflakesBox, value(Held::kInHand), value(Held::kDone)};
+  const Tool milk{"milk box", 10, s->milkBox, value(Held::kInHand), value(Held::kDone)};
+  const Tool empty{"empty spoon", 11, s->cornSpoonEmpty, value(CornSpoon::kInHand), value(CornSpoon::kDipped)};
+  const Tool full{"full spoon", 12, s->cornSpoon, value(Held::kInHand), value(Held::kDone)};
+  for (const Tool& t : {box, milk, empty, full})
+    if (carryOn(t)) return;
   const bool open = s->cornflakesPanel->scale() == 1;
-  if (open && is(s->cornflakesBox, Held::kArmed))
-    return carry("cornflakes box", s->cornflakesBox, kCornflakesBoxHint.from, kCornflakesBoxHint.to);
-  if (open && is(s->cornflakesBox, Held::kDone) && is(s->milkBox, Held::kArmed) && s->hintArrows[9]->isVisible())
-    return carry("milk box", s->milkBox, kMilkBoxHint.from, kMilkBoxHint.to);
-  if (is(s->cornSpoonEmpty, CornSpoon::kArmed))
-    return carry("empty spoon", s->cornSpoonEmpty, kEmptySpoonHint.from, kEmptySpoonHint.to);
-  if (is(s->cornSpoonEmpty, CornSpoon::kDipped) && is(s->cornSpoon, Held::kArmed))
-    return carry("full spoon", s->cornSpoon, kFullSpoonHint.from, kFullSpoonHint.to);
+  if (open && is(s->cornflakesBox, Held::kArmed)) return carry(box);
+  if (open && is(s->cornflakesBox, Held::kDone) && is(s->milkBox, Held::kArmed) && hintUp(10)) return carry(milk);
+  if (is(s->cornSpoonEmpty, CornSpoon::kArmed) && (hintUp(11) || s->cornSpoonEmpty->runningActions() == 0))
+    return carry(empty);
+  if (is(s->cornSpoonEmpty, CornSpoon::kDipped) && is(s->cornSpoon, Held::kArmed)) return carry(full);
   pause();
 }
 
