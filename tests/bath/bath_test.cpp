@@ -148,7 +148,7 @@ TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
 TEST(Bath, TheCubCriesUntilATouchCalmsItAndAgainFiveSecondsLater) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
-  bath_view* bath = game.layer<bath_view>();
+  auto* bath = game.layer<bath_view>();
   ASSERT_NE(bath, nullptr);
   game.tap(support::Game::centre(bath->tapKnob));
   game.wait(11.9f);
