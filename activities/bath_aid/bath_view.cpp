@@ -142,9 +142,12 @@ void bath_view::buildTopBar() {
   };
   frame_.buildTopBar(values);
 
+  // Three tall boxes side by side that cover the dried cub from its toes to the top of its head, so that the last
+  // tap answers wherever a child puts it on the cub, and where the arrow points, between its eyes.
   constexpr Vec2 kFinaleHitPlaces[] = {{361, 414}, {294, 404}, {443, 416}};
   for (std::size_t i = 0; i < finaleHitAreas.size(); ++i) {
-    finaleHitAreas[i] = placeSprite(this, "CloseNormal.png", kFinaleHitPlaces[i], {.scale = 3, .z = 6, .shown = false});
+    finaleHitAreas[i] =
+        placeSprite(this, "BathView_Cub_Area.png", kFinaleHitPlaces[i], {.scale = 3, .z = 6, .shown = false});
   }
   hintArrow = placeSprite(this, "Arrow.png", {266, 578}, {.z = 10, .shown = false});
   hintArrow->setRotation(150);

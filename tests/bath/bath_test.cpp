@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "tests/support/bath_player.h"
 
@@ -30,13 +31,37 @@ void expectNoErrors(const support::Game& game) {
   for (const std::string& error : game.errors()) ADD_FAILURE() << error;
 }
 
-TEST(Bath, PlaysThroughFollowingTheHintsLettingEachToolGoEarlyOnce) {
+// What a tap on the arrow's tip must hit, wherever the arrow shows a tap.
+std::vector<const sv::Node*> answering(const bath_view& bath) {
+  using Tool = bath_view::Tool;
+  if (bath.tapState() == bath_view::TapState::kOff) return {bath.tapKnob};
+  if (bath.babyState() == Baby::kStanding || bath.babyState() == Baby::kReadyToLift) return {bath.walkingBaby};
+  if (bath.toolState(Tool::kTowel) == bath_view::ToolState::kDone)
+    return {bath.finaleHitAreas.begin(), bath.finaleHitAreas.end()};
+  return {bath.shower};
+}
+
+// A child taps where the arrow points, at either end of its hop, and carries and rubs each tool slowly.
+TEST(Bath, PlaysThroughAtTheArrowsTipSlowlyLettingEachToolGoEarlyOnce) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
   BathPlayer player(game);
   player.letGoEarly = true;
   player.hintEnd = BathPlayer::HintEnd::kTo;  // the other tests follow the arrow's first place
+  player.pace = BathPlayer::Pace::kSlow;
+  int taps = 0;
+  player.beforeTap = [&] {
+    const bath_view& bath = *player.scene();
+    const auto nodes = answering(bath);
+    ++taps;
+    for (const sv::Vec2 tip : {bath.hintFrom, bath.hintTo}) {
+      const bool on =
+          std::any_of(nodes.begin(), nodes.end(), [&](const sv::Node* n) { return n->boundingBox().contains(tip); });
+      EXPECT_TRUE(on) << "tap " << taps << ": the arrow's tip " << tip.x << ", " << tip.y << " is off what answers";
+    }
+  };
   ASSERT_TRUE(player.playToFinale());
+  EXPECT_EQ(taps, 7);  // the tap, the cub, three showers, the cub to lift out and the last tap
   EXPECT_EQ(plays(game, "Claping.mp3"), 1);
   EXPECT_EQ(plays(game, "cheer.mp3"), 1);
   expectNoErrors(game);
@@ -123,7 +148,7 @@ TEST(Bath, FinishesFromWhereverRandomTouchesLeaveIt) {
 TEST(Bath, TheCubCriesUntilATouchCalmsItAndAgainFiveSecondsLater) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
-  bath_view* bath = game.layer<bath_view>();
+  auto* bath = game.layer<bath_view>();
   ASSERT_NE(bath, nullptr);
   game.tap(support::Game::centre(bath->tapKnob));
   game.wait(11.9f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
@@ -18,8 +19,9 @@ constexpr double kFrame = 1.0 / 60;
 // Touches nothing: between the tub and the top bar on the left.
 constexpr sv::Vec2 kNowhere{120, 720};
 constexpr sv::Vec2 kFoam{362, 593};
-// The arrow, turned 150 degrees, points down and to the right; what it shows lies about this far past its tip.
-constexpr sv::Vec2 kPastTheTip{27.5f, -47.6f};
+// Points a move: a quick finger's carry takes 20 moves, a child's slow one creeps.
+constexpr int kFastMoves = 20;
+constexpr float kSlowPace = 0.5f;
 
 sv::Vec2 centre(const sv::Node* node) { return support::Game::centre(node); }
 
@@ -60,12 +62,12 @@ void BathPlayer::pesterMoving(const sv::Node* node) {
   game_.tap(kNowhere);
 }
 
+// The tool is picked up where the arrow shows it and the finger lifted at once.
 void BathPlayer::letGoShort(Tool tool) {
   bath_view* s = scene();
   const sv::Vec2 home = s->draggedSprite(tool)->position();
-  const sv::Vec2 from = centre(s->toolThumb(tool));
-  game_.down(from);
-  for (int i = 1; i <= 5; ++i) game_.move(from + (kFoam - from) * (float(i) / 40));
+  game_.down(hintTip());
+  EXPECT_EQ(s->toolState(tool), ToolState::kInHand) << "tool " << int(tool) << " picked up at the arrow's tip";
   game_.up();
   EXPECT_EQ(s->toolState(tool), ToolState::kArmed) << "tool " << int(tool) << " let go early";
   // A tool used through a sprite of its own shows its thumb again; one dragged itself lies where it rests.
@@ -81,12 +83,22 @@ void BathPlayer::letGoShort(Tool tool) {
 
 sv::Vec2 BathPlayer::hintTip() const { return hintEnd == HintEnd::kFrom ? scene()->hintFrom : scene()->hintTo; }
 
-sv::Vec2 BathPlayer::pointedAt() const { return scene()->hintFrom + kPastTheTip; }
-
-void BathPlayer::tapPointed() {
-  game_.down(pointedAt());
+bool BathPlayer::tapPointed(const std::function<bool()>& acted, const std::string& what) {
+  if (!waitUntil([&] { return scene()->hintArrow->isVisible(); }, "the arrow over " + what)) return false;
+  if (beforeTap) beforeTap();
+  const sv::Vec2 tip = hintTip();
+  game_.down(tip);
   noteStep();
   game_.up();
+  const Baby baby = scene()->babyState();
+  if (acted() || baby == Baby::kCrying || baby == Baby::kCalming) return true;
+  ADD_FAILURE() << "a tap at the arrow's tip " << tip.x << ", " << tip.y << " on " << what << " did nothing";
+  return false;
+}
+
+void BathPlayer::slide(sv::Vec2 from, sv::Vec2 to, const std::function<bool()>& stop) {
+  const int moves = pace == Pace::kFast ? kFastMoves : std::max(1, int(std::ceil(from.distance(to) / kSlowPace)));
+  for (int i = 1; i <= moves && !stop(); ++i) game_.move(from + (to - from) * (float(i) / float(moves)));
 }
 
 bool BathPlayer::useTool(Tool tool, sv::Vec2 rub, const std::function<bool()>& done, const std::string& name) {
@@ -101,14 +113,16 @@ bool BathPlayer::useTool(Tool tool, sv::Vec2 rub, const std::function<bool()>& d
   }
   // The pick-up has moved the arrow on to the tool's target.
   const sv::Vec2 to = hintTip();
-  for (int i = 1; i <= 20 && !done(); ++i) game_.move(from + (to - from) * (float(i) / 20));
+  slide(from, to, done);
   if (!done() && rub == sv::Vec2{}) {
     ADD_FAILURE() << name << " carried to the hint's tip " << to.x << ", " << to.y << " did nothing";
     game_.up();
     return false;
   }
-  const sv::Vec2 a = to - rub, b = to + rub;
-  for (int i = 0; i < 2000 && !done(); ++i) game_.move(i % 2 ? a : b);
+  // To and fro about the target, starting from it.
+  slide(to, to + rub, done);
+  for (int i = 0; i < 400 && !done(); ++i)
+    slide(to + rub * (i % 2 ? 1.f : -1.f), to + rub * (i % 2 ? -1.f : 1.f), done);
   if (done()) noteStep();
   game_.up();
   if (!done()) ADD_FAILURE() << name << " did not finish its step";
@@ -125,7 +139,7 @@ bool BathPlayer::showerStep(sv::bath_view::ShowerState armed, const std::string&
       name);
   if (!ready) return false;
   noteArmed(name);
-  if (s->showerState() == armed) tapPointed();
+  if (s->showerState() == armed) tapPointed([&] { return s->showerState() > armed; }, "the " + name);
   pesterMoving(s->shower);
   return true;
 }
@@ -150,14 +164,13 @@ bool BathPlayer::step() {
         name);
   };
 
-  if (s->tapState() == bath_view::TapState::kOff) {
-    tapPointed();
-    return true;
-  }
+  if (s->tapState() == bath_view::TapState::kOff)
+    return tapPointed([s] { return s->tapState() == bath_view::TapState::kOn; }, "the tap");
   if (s->babyState() == Baby::kWalkingIn || s->babyState() == Baby::kStanding) {
     if (!waitUntil([s] { return s->babyState() != Baby::kWalkingIn; }, "the cub to stand")) return false;
     noteArmed("cub");
-    if (s->babyState() == Baby::kStanding) tapPointed();
+    if (s->babyState() == Baby::kStanding)
+      return tapPointed([s] { return s->babyState() == Baby::kInTub; }, "the standing cub");
     return true;
   }
   if (!done(Tool::kMop)) {
@@ -211,8 +224,7 @@ bool BathPlayer::step() {
     noteArmed("cub ready");
     if (!waitUntil([&] { return s->hintArrow->isVisible(); }, "the arrow over the cub")) return false;
     noteArmed("arrow over the cub");
-    tapPointed();
-    return true;
+    return tapPointed([s] { return s->babyState() == Baby::kLiftedOut; }, "the cub in the tub");
   }
   if (!done(Tool::kTowel)) {
     if (!waitArmed(Tool::kTowel, "the towel")) return false;
@@ -220,8 +232,7 @@ bool BathPlayer::step() {
     return useTool(
         Tool::kTowel, {10, 0}, [&] { return done(Tool::kTowel); }, "the towel");
   }
-  tapPointed();
-  return true;
+  return tapPointed([s] { return s->babyState() == Baby::kCelebrating; }, "the dried cub");
 }
 
 bool BathPlayer::playToFinale() {

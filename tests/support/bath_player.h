@@ -21,9 +21,14 @@ class BathPlayer {
   bool letGoEarly = false;
   // Taps and drags at every moving thumb and at the shower while they slide, before their step may be played.
   bool pester = false;
-  // The arrow hops between two places; a drag follows it from the one end or the other.
+  // The arrow hops between two places; a tap or a drag follows it from the one end or the other.
   enum class HintEnd { kFrom, kTo };
   HintEnd hintEnd = HintEnd::kFrom;
+  // A finger that carries or rubs a tool: a quick one, or a child's slow one, under a point a frame.
+  enum class Pace { kFast, kSlow };
+  Pace pace = Pace::kFast;
+  // Called just before each tap on what the arrow points at, while the arrow shows.
+  std::function<void()> beforeTap;
 
   // Plays until the finale has run; false (with a test failure) when the scene gets stuck.
   bool playToFinale();
@@ -49,11 +54,13 @@ class BathPlayer {
   // Follows the hint: picks the tool up at the arrow's tip, carries it to where the arrow then shows and rubs there
   // to and fro by `rub` until done() holds.
   bool useTool(Tool tool, sv::Vec2 rub, const std::function<bool()>& done, const std::string& name);
+  // Moves the finger that is down from one place to another at the player's pace, until stop() holds.
+  void slide(sv::Vec2 from, sv::Vec2 to, const std::function<bool()>& stop);
   // The arrow's tip, at the end of its hop that the player follows.
   sv::Vec2 hintTip() const;
-  // What a tap on the arrow's object hits: a little beyond its tip, the way it is turned.
-  sv::Vec2 pointedAt() const;
-  void tapPointed();
+  // Waits for the arrow, then taps at its tip; a tap that does not act (acted() false) is a fault, unless the cub
+  // has just begun to cry and the tap went to calm it.
+  bool tapPointed(const std::function<bool()>& acted, const std::string& what);
   void letGoShort(Tool tool);
   void pesterMoving(const sv::Node* node);
   void noteStep();
