@@ -53,7 +53,7 @@ class color_view : public sv::Layer {
   // Where this touch stamped its last dot, or where it came down before it has stamped any: the next dots are
   // measured from here.
   sv::Vec2 lastDot;
-  // The dots of the latest painting move, already drawn into the paint; the next move drops them.
+  // The dots of the latest stamp, already drawn into the paint; the next stamp drops them.
   std::vector<std::unique_ptr<sv::Sprite>> dotBuffer;
   int touchLock = 100;
   TopBar topBar = TopBar::kInPlace;

@@ -12,8 +12,8 @@ namespace {
 
 using sv::Vec2;
 
-// The list's view reaches from below the screen up to here; a page is tapped within this band.
-constexpr float kViewTop = 498, kLowestTap = 120, kHighestTap = 400;
+// A page is tapped once its button stands within this band of the list's part on screen (it reaches up to 498).
+constexpr float kLowestTap = 120, kHighestTap = 400;
 constexpr float kListX = 378, kDragFrom = 260, kLongestDrag = 220, kDragSpeed = 250;
 // How far below its top a crayon is tapped, and how far a slow stroke goes.
 constexpr float kCrayonTip = 10, kSlowLength = 80;
