@@ -88,7 +88,7 @@ void Player::choose(dressup& s, Category c, int item) {
   if (c == Category::kDresses)
     game_.stroke(from, to, kSlow);
   else if (c == Category::kShoes)
-    game_.stroke(from, to, kFast);
+    game_.stroke(from, (from + to) / 2, kFast);  // let go half way
   else
     game_.tap(from);
   game_.wait(0.9f);

@@ -40,7 +40,7 @@ class Player {
   int itemOnPage(dressup& s, bool locked) const;
   void tap(const sv::Node* node);
   // Chooses a free item the way a child does: mostly a tap, but a dress carried onto the puppy slowly and shoes
-  // fast; an item answers as the finger comes down.
+  // carried fast and let go half way; an item answers as the finger comes down.
   void choose(dressup& s, dressup::Category c, int item);
 
   support::Game& game_;
