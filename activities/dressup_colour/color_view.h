@@ -50,7 +50,10 @@ class color_view : public sv::Layer {
   int brushSize = 1;      // the scale of every dot
   bool eraserOn = false;
   sv::audio::SoundId paintSoundId = 0;
-  // The dots of the latest painting move, already drawn into the paint; the next move drops them.
+  // Where this touch stamped its last dot, or where it came down before it has stamped any: the next dots are
+  // measured from here.
+  sv::Vec2 lastDot;
+  // The dots of the latest stamp, already drawn into the paint; the next stamp drops them.
   std::vector<std::unique_ptr<sv::Sprite>> dotBuffer;
   int touchLock = 100;
   TopBar topBar = TopBar::kInPlace;
@@ -81,5 +84,5 @@ class color_view : public sv::Layer {
   void parkTopBar();
   void bringBackTopBar();
   void startPaintSound();
-  void stamp(sv::Vec2 from, sv::Vec2 to);
+  void stamp(sv::Vec2 to);
 };

@@ -36,7 +36,7 @@ void color_view::onTouchMoved(const Touch& touch) {
   if (currentColour < 1) return;
   parkTopBar();
   startPaintSound();
-  stamp(toLocal(touch.previous), touchPoint);
+  stamp(touchPoint);
 }
 
 void color_view::onTouchEnded(const Touch& touch) {
@@ -64,12 +64,15 @@ void color_view::startPaintSound() {
   background->run(delay(kPaintSoundEvery));
 }
 
-// One dot a whole point of the finger's travel, from where it is now back towards where it was; the place it was
-// had its dot from the move before. The dots go into the paint once and are dropped at the next move, so the
-// paint costs one picture a frame however long the child paints.
-void color_view::stamp(Vec2 from, Vec2 to) {
+// One dot a whole point of the finger's travel since the last dot, from where it is now back towards that dot,
+// which is not stamped again. A move too short for a dot leaves the last dot where it was, so that a finger slower
+// than a point a frame adds its moves up and paints as unbroken a line as a fast one. The dots go into the paint
+// once and are dropped at the next stamp, so the paint costs one picture a frame however long the child paints.
+void color_view::stamp(Vec2 to) {
+  const Vec2 from = lastDot;
   const float d = from.distance(to);
   if (d <= 1) return;
+  lastDot = to;
   dotBuffer.clear();
   const int n = int(d);
   // The paint's own space starts at its lower-left corner.

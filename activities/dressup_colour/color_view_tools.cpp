@@ -17,6 +17,7 @@ constexpr std::array<int, color_view::kBrushes + 1> kBrushSizes{0, 3, 2, 1};
 // The top bar works at once; the tools only from a second after the canvas opens.
 bool color_view::onTouchBegan(const Touch& touch) {
   touchPoint = toLocal(touch.location);
+  lastDot = touchPoint;
   if (frame.handleTopBar(touchPoint)) return true;
   if (touchLock == 0 && !tapBrushes() && !tapEraser() && !tapReplay()) tapColours();
   return true;

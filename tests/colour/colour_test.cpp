@@ -251,10 +251,10 @@ TEST_F(Canvas, AMoveStampsADotAPointInTheChosenColourAndBrush) {
   for (int k = 1; k <= color_view::kColours; ++k)
     EXPECT_EQ(canvas().colourThumbs[k]->y(), k == 3 ? 110 : 92) << "thumb " << k;
 
-  game.down({200, 600});
-  game.move({200, 601});  // one point: nothing
+  game.down({200, 601});
+  game.move({201, 601});  // one point: nothing yet
   EXPECT_TRUE(canvas().dotBuffer.empty());
-  game.move({210, 601});
+  game.move({210, 601});  // ten points from where the finger came down, the first one included
   ASSERT_EQ(canvas().dotBuffer.size(), 10u);
   for (const auto& dot : canvas().dotBuffer) {
     EXPECT_EQ(dot->color(), (sv::Color3{40, 73, 219}));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/render/device.h"
 #include "platform/scene/director.h"
@@ -74,6 +76,35 @@ TEST_F(CanvasPixels, PaintLandsUnderTheFingerInsideTheDrawingAndUnderTheOutline)
   game.drag({340, kRow}, {430, kRow}, 0.3f);
   expectNear(at({384, kRow}), white, "erased");
   expectNear(at({307, kRow}), blue, "left alone");
+}
+
+// A child paints slowly, well under a point a frame, or fast; either way the finger leaves one unbroken line over
+// every blank point of the head that it crosses, and the outline stays over it.
+TEST_F(CanvasPixels, AStrokeAtAnyPaceLeavesAnUnbrokenLine) {
+  constexpr float kFrom = 200, kTo = 520;
+  std::vector<float> blank;
+  for (float x = kFrom; x <= kTo; x += 2)
+    if (at({x, kRow}) == Color4{255, 255, 255, 255}) blank.push_back(x);
+  ASSERT_GT(blank.size(), 100u) << "the row crosses the blank head";
+
+  struct Case {
+    float pointsPerFrame;
+    int thumb;
+    Color4 colour;
+  };
+  for (const Case& c :
+       {Case{0.5f, 3, {40, 73, 219, 255}}, Case{0.95f, 4, {4, 160, 31, 255}}, Case{14, 8, {211, 26, 26, 255}}}) {
+    player.tapTool(canvas().colourThumbs[c.thumb]);
+    game.stroke({kFrom, kRow}, {kTo, kRow}, c.pointsPerFrame);
+    const std::string pace = " at " + std::to_string(c.pointsPerFrame) + " points a frame";
+    int unpainted = 0;
+    for (const float x : blank) {
+      const Color4 seen = at({x, kRow});
+      unpainted += std::abs(seen.r - c.colour.r) > 2 || std::abs(seen.g - c.colour.g) > 2;
+    }
+    EXPECT_EQ(unpainted, 0) << "of " << blank.size() << " blank points" << pace;
+    expectNear(at({kHeadOutline, kRow}), {0x5B, 0x3A, 0x29, 255}, "the outline over the paint" + pace);
+  }
 }
 
 TEST_F(CanvasPixels, AFrameCostsTheSameAfterALongTimeOfPainting) {

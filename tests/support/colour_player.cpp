@@ -12,9 +12,11 @@ namespace {
 
 using sv::Vec2;
 
-// The list's view reaches from below the screen up to here; a page is tapped within this band.
-constexpr float kViewTop = 498, kLowestTap = 120, kHighestTap = 400;
+// A page is tapped once its button stands within this band of the list's part on screen (it reaches up to 498).
+constexpr float kLowestTap = 120, kHighestTap = 400;
 constexpr float kListX = 378, kDragFrom = 260, kLongestDrag = 220, kDragSpeed = 250;
+// How far below its top a crayon is tapped, and how far a slow stroke goes.
+constexpr float kCrayonTip = 10, kSlowLength = 80;
 
 }  // namespace
 
@@ -65,31 +67,39 @@ bool Player::openPage(int page) {
 
 void Player::tapTool(const sv::Node* tool) {
   for (int i = 0; i < 20 && tool->scaleX() != 1; ++i) game_.wait(0.1f);
-  // Near the top of its box: the lower edges of the thumbs lie over the brushes.
   const sv::Rect box = tool->worldBox();
-  game_.tap({box.midX(), box.maxY() - std::min(10.0f, box.size.height / 2)});
+  // A crayon by its tip, which stands out of the box; the front of the box hides its lower end.
+  const bool crayon =
+      std::find(canvas()->colourThumbs.begin(), canvas()->colourThumbs.end(), tool) != canvas()->colourThumbs.end();
+  game_.tap({box.midX(), crayon ? box.maxY() - kCrayonTip : box.midY()});
 }
 
-void Player::stroke(float y, float seconds, bool lift) { game_.drag({120, y}, {340, y + 40}, seconds, lift); }
+bool Player::stroke(float y, float pointsPerFrame, float length, bool lift) {
+  const Vec2 from{120, y}, to = from + Vec2{220, 40} * (length / Vec2{220, 40}.length());
+  game_.stroke(from, to, pointsPerFrame, lift);
+  return canvas() && canvas()->lastDot.distance(to) <= 1;
+}
 
 bool Player::paintAndMoveOn() {
   if (!canvas()) return false;
   game_.wait(1.1f);  // the tools wake a second after the canvas opens
   tapTool(canvas()->colourThumbs[3]);
-  stroke(700);
+  if (!stroke(700)) return false;
+  if (!stroke(620, kSlow, kSlowLength)) return false;
+  game_.tap({200, 560});  // a finger lifted at once paints nothing
   tapTool(canvas()->brushButtons[1]);
   tapTool(canvas()->colourThumbs[9]);
-  stroke(800);
+  if (!stroke(800, kSlow, kSlowLength)) return false;
   tapTool(canvas()->eraserButton);
-  stroke(760, 0.2f, false);
-  game_.cancel();  // let go early: the stroke ends and the top bar comes back
+  if (!stroke(760, kFast, 120, false)) return false;
+  game_.cancel();  // taken away early: the stroke ends and the top bar comes back
   const color_view* before = canvas();
   tapTool(canvas()->replayButton);
   for (int i = 0; i < 10 && canvas() == before; ++i) game_.wait(0.1f);
   if (!canvas() || canvas() == before) return false;
   game_.wait(1.1f);
   tapTool(canvas()->colourThumbs[6]);
-  stroke(650);
+  if (!stroke(650)) return false;
   game_.tap(support::Game::centre(canvas()->frame.nextButton()));
   return waitFor("Loading_AD", 1);
 }
@@ -111,7 +121,7 @@ bool Player::finish() {
   if (!canvas()) return false;
   for (int i = 0; i < 20 && canvas()->touchLock != 0; ++i) game_.wait(0.1f);
   tapTool(canvas()->colourThumbs[5]);
-  stroke(720);
+  stroke(720, kSlow, kSlowLength);
   game_.tap(support::Game::centre(canvas()->frame.nextButton()));
   return waitFor("Loading_AD", 1);
 }
@@ -153,8 +163,13 @@ void Player::stepOnCanvas() {
       return tapTool(c.colourThumbs[12 - (move / 10) % color_view::kColours]);
     case 9:
       return game_.tap(support::Game::centre(c.frame.nextButton()));
+    case 3:
+    case 8:
+      stroke(float(600 + 40 * (move % 5)), kSlow, kSlowLength);
+      return;
     default:
-      return stroke(float(600 + 40 * (move % 5)));
+      stroke(float(600 + 40 * (move % 5)));
+      return;
   }
 }
 

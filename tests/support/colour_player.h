@@ -1,6 +1,6 @@
 // Plays the colouring book by touches alone, reading the scenes only to know where to touch: it opens a page from
 // the page scroll (through the popup and a watched video when the page is locked), paints with every kind of
-// tool, starts the page afresh and moves on with the next button.
+// tool, slowly and fast, starts the page afresh and moves on with the next button.
 #pragma once
 
 #include <string>
@@ -21,7 +21,8 @@ class Player {
   bool tapPage(int page);
   // From the page scroll to the canvas of that page, watching a video first when it is locked.
   bool openPage(int page);
-  // On the canvas: a colour, a stroke, each brush, the eraser, a stroke let go early, replay, and next.
+  // On the canvas: a colour, a fast and a slow stroke, a finger lifted at once, each brush, the eraser, a stroke
+  // taken away early, replay, and next; false when a stroke leaves no paint under the finger.
   bool paintAndMoveOn();
   // From the page scroll, with its popup open or not, to the canvas of a page.
   bool toCanvas(int page = 8);
@@ -31,10 +32,13 @@ class Player {
   // popup's video; on the canvas a tool, a stroke, replay, or after a few of them next; a short wait between.
   void step();
 
-  // Taps a canvas tool, waiting first for its wobble to end.
+  // Taps a canvas tool where a child would, waiting first for its wobble to end.
   void tapTool(const sv::Node* tool);
-  // A stroke across the middle of the page at this height.
-  void stroke(float y, float seconds = 0.3f, bool lift = true);
+  // Paces in points a frame: a small child paints slower than a point a frame, a big one fast.
+  static constexpr float kSlow = 0.5f, kFast = 12;
+  // A stroke from the left of the page rightwards and a little up, at this height and pace; true when the paint
+  // has followed the finger to its end.
+  bool stroke(float y, float pointsPerFrame = kFast, float length = 220, bool lift = true);
 
  private:
   ColorLevelScreenScroll* scroll() const { return game_.layer<ColorLevelScreenScroll>(); }

@@ -9,6 +9,9 @@ namespace dressup_test {
 
 using Category = dressup::Category;
 
+// Paces of a carried item, in points a frame.
+constexpr float kSlow = 0.5f, kFast = 12;
+
 bool Player::finish(double seconds) {
   const double end = game_.time() + seconds;
   while (game_.time() < end) {
@@ -74,14 +77,21 @@ void Player::chooseIn(dressup& s, Category c) {
     }
     toured_ = true;
   }
-  if (const int free = itemOnPage(s, false)) {
-    tap(s.outfit(c).thumbs[free]);
-    game_.wait(0.9f);
-    return;
-  }
+  if (const int free = itemOnPage(s, false)) return choose(s, c, free);
   // Every item shown is locked: the first page always has free ones.
   if (s.pageUpArrow->isVisible()) tap(s.pageUpArrow);
   game_.wait(1.3f);
+}
+
+void Player::choose(dressup& s, Category c, int item) {
+  const sv::Vec2 from = support::Game::centre(s.outfit(c).thumbs[item]), to = s.outfit(c).worn->position();
+  if (c == Category::kDresses)
+    game_.stroke(from, to, kSlow);
+  else if (c == Category::kShoes)
+    game_.stroke(from, (from + to) / 2, kFast);  // let go half way
+  else
+    game_.tap(from);
+  game_.wait(0.9f);
 }
 
 int Player::itemOnPage(dressup& s, bool locked) const {

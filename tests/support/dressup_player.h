@@ -1,5 +1,5 @@
-// Plays the dress-up scene by taps alone, from wherever it stands to the next button. It reads the scene to
-// choose where to tap. On the way it turns to the second page of the belts once and chooses there when it can,
+// Plays the dress-up scene by touches alone, from wherever it stands to the next button. It reads the scene to
+// choose where to touch. On the way it turns to the second page of the belts once and chooses there when it can,
 // tries a locked item once (closing the popup that opens) and comes back up, so both arrows and the popup are
 // used in every play-through.
 #pragma once
@@ -39,6 +39,9 @@ class Player {
   // The open category's item on the page shown, free or locked as asked; 0 when there is none.
   int itemOnPage(dressup& s, bool locked) const;
   void tap(const sv::Node* node);
+  // Chooses a free item the way a child does: mostly a tap, but a dress carried onto the puppy slowly and shoes
+  // carried fast and let go half way; an item answers as the finger comes down.
+  void choose(dressup& s, dressup::Category c, int item);
 
   support::Game& game_;
   bool tour_;
