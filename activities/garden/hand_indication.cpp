@@ -60,6 +60,8 @@ void Hand_Indication::HideHand() {
 }
 
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeats) {
+  glideFrom = from;
+  glideTo = to;
   glideHand->setPosition(from);
   glideHand->setRotation(float(rotation));
   glideHand->setScale(scale);

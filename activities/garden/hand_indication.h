@@ -30,6 +30,8 @@ class Hand_Indication : public Layer {
   Sprite* glideHand2 = nullptr;
   Sprite* tapMarker = nullptr;
   ParticleSystem* rewardParticle = nullptr;
+  // Where the last glide started and where it points: what a child who follows it touches.
+  Vec2 glideFrom, glideTo;
 };
 
 }  // namespace sv
