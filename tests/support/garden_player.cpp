@@ -45,14 +45,23 @@ bool GardenPlayer::atRest(const sv::Node* node, sv::Vec2 place) const {
 
 void GardenPlayer::tap(const sv::Node* node) { game_.tap(centre(node)); }
 
-void GardenPlayer::tapMarker() {
+void GardenPlayer::tapMarker(const sv::Node* target) {
   constexpr float kHop = 10;
-  game_.tap(scene()->hand->markerAt + sv::Vec2{0, markerTaps_++ % 2 == 0 ? 0 : kHop});
+  const sv::Vec2 bottom = scene()->hand->markerAt, top = bottom + sv::Vec2{0, kHop};
+  const sv::Rect box = scene()->box(target);
+  EXPECT_TRUE(box.contains(bottom) && box.contains(top))
+      << "the marker at (" << bottom.x << ", " << bottom.y << ") points at what it asks to tap, at code "
+      << int(scene()->gardenState);
+  game_.tap(markerTaps_++ % 2 == 0 ? bottom : top);
 }
 
-sv::Vec2 GardenPlayer::grip(const sv::Node* thing) const {
+bool GardenPlayer::gliding() const { return scene()->hand->glideHand->runningActions() > 0; }
+
+sv::Vec2 GardenPlayer::grip(const sv::Node* thing) {
   const sv::Vec2 from = scene()->hand->glideFrom;
-  return scene()->box(thing).contains(from) ? from : centre(thing);
+  if (scene()->box(thing).contains(from)) return from;
+  if (gliding()) ++hintsOffWhatTheyMove;
+  return centre(thing);
 }
 
 float GardenPlayer::pace() {
@@ -163,10 +172,15 @@ bool GardenPlayer::playOneStep() {
     game_.wait(kFrame);
     return true;
   }
-  const auto firstWaiting = [](const auto& family) -> const sv::Node* {
-    for (const sv::Sprite* p : family)
-      if (p->opacity() == View::kWaiting) return p;
-    return nullptr;
+  // The piece that the glide hand starts on while it glides, or else the first that waits.
+  const auto firstWaiting = [&](const auto& family) -> const sv::Node* {
+    const sv::Node* first = nullptr;
+    for (const sv::Sprite* p : family) {
+      if (p->opacity() != View::kWaiting) continue;
+      if (gliding() && s->box(p).contains(s->hand->glideFrom)) return p;
+      if (!first) first = p;
+    }
+    return first;
   };
   switch (s->gardenState) {
     case Code::kGarbage:
@@ -176,7 +190,7 @@ bool GardenPlayer::playOneStep() {
       }
       break;
     case Code::kPooMarker:
-      tapMarker();
+      tapMarker(s->yardPoo1);
       break;
     case Code::kPoo:
       if (const sv::Node* p = firstWaiting(s->closeUpPoos)) {
@@ -197,7 +211,7 @@ bool GardenPlayer::playOneStep() {
       carry(s->foldedBag, s->binLid);
       break;
     case Code::kPotMarker:
-      tapMarker();
+      tapMarker(s->brokenPotView);
       break;
     case Code::kPotPiece:
       if (const sv::Node* p = firstWaiting(s->potPieces)) {
@@ -230,7 +244,7 @@ bool GardenPlayer::playOneStep() {
       carry(s->sunThumb, s->sun);
       break;
     case Code::kHouseMarker:
-      tapMarker();
+      tapMarker(s->houseView);
       break;
     case Code::kCobwebBroom:
       if (!letGoShort(s->cobwebBroomThumb, {399, 670})) return false;
@@ -248,7 +262,7 @@ bool GardenPlayer::playOneStep() {
       break;
     }
     case Code::kRoofMarker:
-      tapMarker();
+      tapMarker(s->cleanHouse);
       break;
     case Code::kBrokenRoof:
       if (!letGoShort(s->brokenRoof, {595, 250})) return false;
@@ -289,7 +303,7 @@ bool GardenPlayer::decorate() {
   }
   if (s->giftBoxState == 1) {
     if (!waitUntil([&] { return s->hand->tapMarker->isVisible(); }, "the marker over the gift box")) return false;
-    tapMarker();
+    tapMarker(s->giftBoxView);
     return true;
   }
   if (s->giftBoxState != 0) return true;
@@ -297,7 +311,7 @@ bool GardenPlayer::decorate() {
     if (s->doneButton2->x() < 768) {
       tap(s->doneButton2);
     } else if (atRest(s->panelItems[4], {603, 91})) {
-      tapMarker();
+      tapMarker(s->panelItems[0]);
     }
     game_.wait(kFrame);
     return true;

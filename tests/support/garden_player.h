@@ -18,6 +18,8 @@ class GardenPlayer {
   bool letGoEarly = false;
   // Drags that had to go on past the hint's end to reach their target: none, once the pictures have their sizes.
   int dragsPastTheHint = 0;
+  // Drag hints shown from a place off the thing to be dragged.
+  int hintsOffWhatTheyMove = 0;
 
   // Plays until the next button has arrived; false (with a test failure) when the scene gets stuck.
   bool playToNext();
@@ -38,10 +40,12 @@ class GardenPlayer {
   bool playOneStep();
   bool decorate();
   void tap(const sv::Node* node);
-  // Taps the hopping marker's tip, at the bottom of its hop and, the next time, at its top.
-  void tapMarker();
+  // Taps the hopping marker's tip, at the bottom of its hop and, the next time, at its top; both must lie on
+  // the target.
+  void tapMarker(const sv::Node* target);
   // Where a child puts the finger down on the thing: the glide hand's start when it lies on it.
-  sv::Vec2 grip(const sv::Node* thing) const;
+  sv::Vec2 grip(const sv::Node* thing);
+  bool gliding() const;
   // Every other drag at a child's slow pace, the others at the glide hand's own.
   float pace();
   // Carries the thing from where it is, along the hint to its end, and on to the target if it is not there yet;
