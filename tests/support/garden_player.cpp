@@ -173,7 +173,7 @@ bool GardenPlayer::playOneStep() {
     return true;
   }
   // The piece that the glide hand starts on while it glides, or else the first that waits.
-  const auto firstWaiting = [&](const auto& family) -> const sv::Node* {
+  const auto nextPiece = [&](const auto& family) -> const sv::Node* {
     const sv::Node* first = nullptr;
     for (const sv::Sprite* p : family) {
       if (p->opacity() != View::kWaiting) continue;
@@ -184,7 +184,7 @@ bool GardenPlayer::playOneStep() {
   };
   switch (s->gardenState) {
     case Code::kGarbage:
-      if (const sv::Node* p = firstWaiting(s->garbagePieces)) {
+      if (const sv::Node* p = nextPiece(s->garbagePieces)) {
         if (!letGoShort(p, centre(s->bagDropZone))) return false;
         carry(p, s->bagDropZone);
       }
@@ -193,7 +193,7 @@ bool GardenPlayer::playOneStep() {
       tapMarker(s->yardPoo1);
       break;
     case Code::kPoo:
-      if (const sv::Node* p = firstWaiting(s->closeUpPoos)) {
+      if (const sv::Node* p = nextPiece(s->closeUpPoos)) {
         if (!letGoShort(p, centre(s->bagDropZone))) return false;
         carry(p, s->bagDropZone);
       }
@@ -214,7 +214,7 @@ bool GardenPlayer::playOneStep() {
       tapMarker(s->brokenPotView);
       break;
     case Code::kPotPiece:
-      if (const sv::Node* p = firstWaiting(s->potPieces)) {
+      if (const sv::Node* p = nextPiece(s->potPieces)) {
         if (!letGoShort(p, centre(s->dustbin))) return false;
         carry(p, s->dustbin);
       }
