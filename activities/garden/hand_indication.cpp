@@ -60,6 +60,8 @@ void Hand_Indication::HideHand() {
 }
 
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeats) {
+  glideFrom = from;
+  glideTo = to;
   glideHand->setPosition(from);
   glideHand->setRotation(float(rotation));
   glideHand->setScale(scale);
@@ -69,6 +71,7 @@ void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int rotation, float delay, 
 }
 
 void Hand_Indication::Arrow1Indi(Vec2 pos, float delay, float scale, int repeats) {
+  markerAt = pos;
   tapMarker->setScale(scale);
   tapMarker->setPosition(pos);
   tapMarker->run(sequence(sv::delay(delay), sv::show(), repeat(jumpBy(0.4f, {0, 0}, 10, 1), unsigned(repeats)),

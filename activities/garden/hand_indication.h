@@ -30,6 +30,10 @@ class Hand_Indication : public Layer {
   Sprite* glideHand2 = nullptr;
   Sprite* tapMarker = nullptr;
   ParticleSystem* rewardParticle = nullptr;
+  // Where the last glide started and where it points: what a child who follows it touches.
+  Vec2 glideFrom, glideTo;
+  // Where the last marker was put: the bottom of its hop.
+  Vec2 markerAt;
 };
 
 }  // namespace sv

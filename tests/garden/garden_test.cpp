@@ -75,6 +75,7 @@ TEST(Garden, PlaysThroughTwiceInOneRunAndThePraiseGoesOnWhereItStopped) {
     player.letGoEarly = true;
     ASSERT_TRUE(player.playToNext());
     EXPECT_EQ(player.dragsPastTheHint, 0) << "every drag along its hint reaches its target";
+    EXPECT_EQ(player.hintsOffWhatTheyMove, 0) << "every drag hint starts on what it asks to move";
     game.wait(2.5f);
     EXPECT_EQ(happyDogs(game), visit) << "the dog is happy at the end of each visit";
     EXPECT_EQ(plays(game, "CP_Full_Screen.mp3"), visit) << "the finale cheers once a visit";

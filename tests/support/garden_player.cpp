@@ -45,12 +45,34 @@ bool GardenPlayer::atRest(const sv::Node* node, sv::Vec2 place) const {
 
 void GardenPlayer::tap(const sv::Node* node) { game_.tap(centre(node)); }
 
-void GardenPlayer::carry(const sv::Node* thing, const sv::Node* target, sv::Vec2 hintTo) {
+void GardenPlayer::tapMarker(const sv::Node* target) {
+  constexpr float kHop = 10;
+  const sv::Vec2 bottom = scene()->hand->markerAt, top = bottom + sv::Vec2{0, kHop};
+  const sv::Rect box = scene()->box(target);
+  EXPECT_TRUE(box.contains(bottom) && box.contains(top))
+      << "the marker at (" << bottom.x << ", " << bottom.y << ") points at what it asks to tap, at code "
+      << int(scene()->gardenState);
+  game_.tap(markerTaps_++ % 2 == 0 ? bottom : top);
+}
+
+bool GardenPlayer::gliding() const { return scene()->hand->glideHand->runningActions() > 0; }
+
+sv::Vec2 GardenPlayer::grip(const sv::Node* thing) {
+  const sv::Vec2 from = scene()->hand->glideFrom;
+  if (scene()->box(thing).contains(from)) return from;
+  if (gliding()) ++hintsOffWhatTheyMove;
+  return centre(thing);
+}
+
+float GardenPlayer::pace() {
+  // The glide hand takes a second over its drag: some ten points a frame.
+  constexpr float kSlow = 0.5f, kGlide = 10;
+  return drags_++ % 2 == 0 ? kSlow : kGlide;
+}
+
+void GardenPlayer::carry(const sv::Node* thing, const sv::Node* target) {
   const Code held = Code(int(scene()->gardenState) + 1);
-  const sv::Vec2 from = centre(thing);
-  game_.down(from);
-  constexpr int kMoves = 20;
-  for (int i = 1; i <= kMoves; ++i) game_.move(from + (hintTo - from) * (float(i) / kMoves));
+  game_.stroke(grip(thing), scene()->hand->glideTo, pace(), false);
   if (scene()->gardenState == held) {
     ++dragsPastTheHint;
     // Read now: a lid opens at the pick.
@@ -61,10 +83,14 @@ void GardenPlayer::carry(const sv::Node* thing, const sv::Node* target, sv::Vec2
 
 void GardenPlayer::work(const sv::Node* thumb, const std::vector<const sv::Node*>& targets, sv::Vec2 tip, int strokes) {
   const Code held = Code(int(scene()->gardenState) + 1);
-  game_.down(centre(thumb));
+  sv::Vec2 at = scene()->hand->glideTo;
+  game_.stroke(grip(thumb), at, pace(), false);
   for (const sv::Node* t : targets) {
-    for (int s = 0; s < strokes && scene()->gardenState == held; ++s)
-      game_.move(centre(t) - tip + sv::Vec2{float(s % 2), 0});
+    if (scene()->gardenState != held) break;
+    const sv::Vec2 onIt = centre(t) - tip;
+    game_.stroke(at, onIt, 4, false);
+    at = onIt;
+    for (int s = 1; s < strokes && scene()->gardenState == held; ++s) game_.move(onIt + sv::Vec2{float(s % 2), 0});
   }
   game_.up();
 }
@@ -133,7 +159,7 @@ bool GardenPlayer::playUntil(const std::function<bool()>& reached) {
     if (reached()) return true;
     if (!playOneStep()) return false;
   }
-  ADD_FAILURE() << "the garden took too many steps";
+  ADD_FAILURE() << "the garden took too many steps, at code " << int(scene()->gardenState);
   return false;
 }
 
@@ -146,25 +172,30 @@ bool GardenPlayer::playOneStep() {
     game_.wait(kFrame);
     return true;
   }
-  const auto firstWaiting = [](const auto& family) -> const sv::Node* {
-    for (const sv::Sprite* p : family)
-      if (p->opacity() == View::kWaiting) return p;
-    return nullptr;
+  // The piece that the glide hand starts on while it glides, or else the first that waits.
+  const auto nextPiece = [&](const auto& family) -> const sv::Node* {
+    const sv::Node* first = nullptr;
+    for (const sv::Sprite* p : family) {
+      if (p->opacity() != View::kWaiting) continue;
+      if (gliding() && s->box(p).contains(s->hand->glideFrom)) return p;
+      if (!first) first = p;
+    }
+    return first;
   };
   switch (s->gardenState) {
     case Code::kGarbage:
-      if (const sv::Node* p = firstWaiting(s->garbagePieces)) {
+      if (const sv::Node* p = nextPiece(s->garbagePieces)) {
         if (!letGoShort(p, centre(s->bagDropZone))) return false;
-        carry(p, s->bagDropZone, {206, 273});
+        carry(p, s->bagDropZone);
       }
       break;
     case Code::kPooMarker:
-      tap(s->yardPoo1);
+      tapMarker(s->yardPoo1);
       break;
     case Code::kPoo:
-      if (const sv::Node* p = firstWaiting(s->closeUpPoos)) {
+      if (const sv::Node* p = nextPiece(s->closeUpPoos)) {
         if (!letGoShort(p, centre(s->bagDropZone))) return false;
-        carry(p, s->bagDropZone, {178, 273});
+        carry(p, s->bagDropZone);
       }
       break;
     case Code::kBroom:
@@ -173,19 +204,19 @@ bool GardenPlayer::playOneStep() {
       break;
     case Code::kDustpan:
       if (!letGoShort(s->dustpan, {189, 269})) return false;
-      carry(s->dustpan, s->bagDropZone, {189, 269});
+      carry(s->dustpan, s->bagDropZone);
       break;
     case Code::kBag:
       if (!letGoShort(s->foldedBag, {605, 398})) return false;
-      carry(s->foldedBag, s->binLid, {605, 398});
+      carry(s->foldedBag, s->binLid);
       break;
     case Code::kPotMarker:
-      tap(s->brokenPotView);
+      tapMarker(s->brokenPotView);
       break;
     case Code::kPotPiece:
-      if (const sv::Node* p = firstWaiting(s->potPieces)) {
+      if (const sv::Node* p = nextPiece(s->potPieces)) {
         if (!letGoShort(p, centre(s->dustbin))) return false;
-        carry(p, s->dustbin, {637, 290});
+        carry(p, s->dustbin);
       }
       break;
     case Code::kPotBroom:
@@ -194,26 +225,26 @@ bool GardenPlayer::playOneStep() {
       break;
     case Code::kPotDustpan:
       if (!letGoShort(s->dustpan, {605, 398})) return false;
-      carry(s->dustpan, s->dustbin, {605, 398});
+      carry(s->dustpan, s->dustbin);
       break;
     case Code::kShovel:
       if (!letGoShort(s->shovel, {247, 524})) return false;
-      carry(s->shovel, s->potDropZone, {247, 524});
+      carry(s->shovel, s->potDropZone);
       break;
     case Code::kSeeds:
       if (!letGoShort(s->seedsThumb, {247, 524})) return false;
-      carry(s->seedsThumb, s->seedPacket, {247, 524});
+      carry(s->seedsThumb, s->seedPacket);
       break;
     case Code::kCan:
       if (!letGoShort(s->canThumb, {247, 524})) return false;
-      carry(s->canThumb, s->wateringCan, {247, 524});
+      carry(s->canThumb, s->wateringCan);
       break;
     case Code::kSun:
       if (!letGoShort(s->sunThumb, {530, 863})) return false;
-      carry(s->sunThumb, s->sun, {530, 863});
+      carry(s->sunThumb, s->sun);
       break;
     case Code::kHouseMarker:
-      tap(s->houseView);
+      tapMarker(s->houseView);
       break;
     case Code::kCobwebBroom:
       if (!letGoShort(s->cobwebBroomThumb, {399, 670})) return false;
@@ -231,23 +262,23 @@ bool GardenPlayer::playOneStep() {
       break;
     }
     case Code::kRoofMarker:
-      tap(s->cleanHouse);
+      tapMarker(s->cleanHouse);
       break;
     case Code::kBrokenRoof:
       if (!letGoShort(s->brokenRoof, {595, 250})) return false;
-      carry(s->brokenRoof, s->binLid, {595, 250});
+      carry(s->brokenRoof, s->binLid);
       break;
     case Code::kNewRoof:
       if (!letGoShort(s->roofThumb, {316, 644})) return false;
-      carry(s->roofThumb, s->newRoof, {316, 644});
+      carry(s->roofThumb, s->newRoof);
       break;
     case Code::kDriller:
       if (!letGoShort(s->drillerThumb, {316, 644})) return false;
-      carry(s->drillerThumb, s->roofHoles[0], {316, 644});
+      carry(s->drillerThumb, s->roofHoles[0]);
       break;
     case Code::kHammer:
       if (!letGoShort(s->hammerThumb, {316, 644})) return false;
-      carry(s->hammerThumb, s->roofHoles[0], {316, 644});
+      carry(s->hammerThumb, s->roofHoles[0]);
       break;
     case Code::kHammering:
       return decorate();
@@ -272,7 +303,7 @@ bool GardenPlayer::decorate() {
   }
   if (s->giftBoxState == 1) {
     if (!waitUntil([&] { return s->hand->tapMarker->isVisible(); }, "the marker over the gift box")) return false;
-    tap(s->giftBoxView);
+    tapMarker(s->giftBoxView);
     return true;
   }
   if (s->giftBoxState != 0) return true;
@@ -280,7 +311,7 @@ bool GardenPlayer::decorate() {
     if (s->doneButton2->x() < 768) {
       tap(s->doneButton2);
     } else if (atRest(s->panelItems[4], {603, 91})) {
-      tap(s->panelItems[1]);
+      tapMarker(s->panelItems[0]);
     }
     game_.wait(kFrame);
     return true;

@@ -18,6 +18,8 @@ class GardenPlayer {
   bool letGoEarly = false;
   // Drags that had to go on past the hint's end to reach their target: none, once the pictures have their sizes.
   int dragsPastTheHint = 0;
+  // Drag hints shown from a place off the thing to be dragged.
+  int hintsOffWhatTheyMove = 0;
 
   // Plays until the next button has arrived; false (with a test failure) when the scene gets stuck.
   bool playToNext();
@@ -38,9 +40,18 @@ class GardenPlayer {
   bool playOneStep();
   bool decorate();
   void tap(const sv::Node* node);
-  // Carries the thing from where it is, along the hint to its end, and on to the target if it is not there yet.
-  void carry(const sv::Node* thing, const sv::Node* target, sv::Vec2 hintTo);
-  // Holds the tool and works each target with its tip, `strokes` small moves a target, until done() holds.
+  // Taps the hopping marker's tip, at the bottom of its hop and, the next time, at its top; both must lie on
+  // the target.
+  void tapMarker(const sv::Node* target);
+  // Where a child puts the finger down on the thing: the glide hand's start when it lies on it.
+  sv::Vec2 grip(const sv::Node* thing);
+  bool gliding() const;
+  // Every other drag at a child's slow pace, the others at the glide hand's own.
+  float pace();
+  // Carries the thing from where it is, along the hint to its end, and on to the target if it is not there yet;
+  // lifts the finger at once.
+  void carry(const sv::Node* thing, const sv::Node* target);
+  // Follows the hint with the tool and then works each target with its tip, `strokes` small moves a target.
   void work(const sv::Node* thumb, const std::vector<const sv::Node*>& targets, sv::Vec2 tip, int strokes);
   // Waits until it stands still on screen, where a finger can reach it.
   bool settle(const sv::Node* thing);
@@ -51,6 +62,7 @@ class GardenPlayer {
 
   support::Game& game_;
   std::vector<int> letGo_;
+  int drags_ = 0, markerTaps_ = 0;
 };
 
 }  // namespace garden_test
