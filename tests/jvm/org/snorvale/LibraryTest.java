@@ -34,6 +34,7 @@ public final class LibraryTest {
   }
 
   public static void main(String[] args) throws Exception {
+    // As a phone's host does, from a class of the same loader; the class's own loading then finds it loaded.
     System.loadLibrary("snorvale");
     check(ViewProbe.size() == null, "there is no view before the game starts");
     Thread game = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 1080, 1920), "game");

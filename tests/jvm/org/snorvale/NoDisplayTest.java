@@ -6,7 +6,6 @@ package org.snorvale;
  */
 public final class NoDisplayTest {
   public static void main(String[] args) throws Exception {
-    System.loadLibrary("snorvale");
     final boolean started = Snorvale.start(args[0], "", 0, 0);
     final boolean again = Snorvale.start(args[0], "", 0, 0);
     System.out.println(started || again ? "FAILED  start answered true without a display" : "no-display test passed");

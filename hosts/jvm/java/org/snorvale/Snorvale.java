@@ -1,16 +1,18 @@
 package org.snorvale;
 
 /**
- * The game in the native library "snorvale". Load it once with {@code System.loadLibrary("snorvale")}, run
- * {@link #start} on a thread of its own, and report the activity's pause and resume.
+ * The game in the native library "snorvale", which this class loads from {@code java.library.path} when it is
+ * first used. Run {@link #start} on a thread of its own, and report the activity's pause and resume.
  */
 public final class Snorvale {
   private Snorvale() {}
 
   // At the VM's exit the game is ended while all of the library is still there: its thread runs no more frames,
-  // and its scenes go before its sound does.
+  // and its scenes go before its sound does. The library is loaded here, by this class's own loader, so that its
+  // methods are found whoever uses the class first.
   static {
     Runtime.getRuntime().addShutdownHook(new Thread(Snorvale::endAtExit, "snorvale-exit"));
+    System.loadLibrary("snorvale");
   }
 
   private static void endAtExit() {
