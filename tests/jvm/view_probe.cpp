@@ -65,6 +65,15 @@ JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_click(JNIEnv*, jclass, jf
   return pushButton(SDL_MOUSEBUTTONDOWN, window, x, y) && pushButton(SDL_MOUSEBUTTONUP, window, x, y);
 }
 
+// Closes the view as the window system does when the player closes the last window: SDL's quit event. False
+// when there is no view.
+JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_close(JNIEnv*, jclass) {
+  if (!gameView()) return JNI_FALSE;
+  SDL_Event e{};
+  e.quit.type = SDL_QUIT;
+  return SDL_PushEvent(&e) == 1;
+}
+
 // On the game thread, where the view's drawing is current: its picture as {width, height, then ARGB pixels by
 // rows from the top}, or null elsewhere. The offscreen view is one buffer, which holds the frame drawn last until
 // the next one begins.

@@ -122,6 +122,13 @@ public final class LibraryTest {
     again.join(5_000);
     check(!again.isAlive() && Boolean.FALSE.equals(gameEnded), "stop ends the later start too");
 
+    Thread last = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game at last");
+    last.start();
+    check(Snorvale.rewardedVideoLoaded() && ViewProbe.close(), "the window is closed while the game runs");
+    last.join(5_000);
+    check(!last.isAlive() && Boolean.TRUE.equals(gameEnded),
+        "closing the window ends the game as the player leaving does: start answers true");
+
     System.out.println(failures == 0 ? "library test passed" : failures + " checks failed");
     if (failures > 0) System.out.println("calls: " + Calls.all());
     System.exit(failures == 0 ? 0 : 1);

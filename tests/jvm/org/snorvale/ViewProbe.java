@@ -14,6 +14,9 @@ public final class ViewProbe {
   /** Clicks the view at fractions of its width and height from its top left; false while there is no view. */
   public static native boolean click(float across, float down);
 
+  /** Closes the view as the player does who closes its window; false while there is no view. */
+  public static native boolean close();
+
   /** On the game thread only: the last frame drawn, as a picture; null elsewhere. */
   static Picture picture() {
     final int[] read = pixels();
