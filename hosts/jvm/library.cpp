@@ -1,5 +1,5 @@
-// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start, stop, pause and
-// end the game at the exit, and the ad SDK's three reward callbacks.
+// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start the game in its
+// view, stop, pause and end it at the exit, and the ad SDK's three reward callbacks.
 #include <SDL.h>
 #include <jni.h>
 
@@ -40,7 +40,7 @@ GameLoop& gameLoop() {
   return loop;
 }
 // Made by the first start and kept for the later ones, since the game's textures live in its drawing; hidden
-// while no start runs. Never destroyed either: the scenes let go of their textures at the exit, after it.
+// while no start runs. Never destroyed either: the scenes still hold its textures when the process exits.
 View* view = nullptr;  // on the game thread only
 std::atomic<bool> running = false;
 bool launched = false;  // on the game thread only: launching happens once a process

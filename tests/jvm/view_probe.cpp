@@ -65,6 +65,17 @@ JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_click(JNIEnv*, jclass, jf
   return pushButton(SDL_MOUSEBUTTONDOWN, window, x, y) && pushButton(SDL_MOUSEBUTTONUP, window, x, y);
 }
 
+// Minimises the view or brings it back, as the window system tells it; false when there is no view.
+JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_minimise(JNIEnv*, jclass, jboolean minimised) {
+  SDL_Window* window = gameView();
+  if (!window) return JNI_FALSE;
+  SDL_Event e{};
+  e.window.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(window);
+  e.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  return SDL_PushEvent(&e) == 1;
+}
+
 // Closes the view as the window system does when the player closes the last window: SDL's quit event. False
 // when there is no view.
 JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_close(JNIEnv*, jclass) {

@@ -5,8 +5,9 @@ import java.util.List;
 
 /**
  * Loads the library in a real VM, runs the game on a thread of its own in its view through the splash to the main
- * screen, sends it to the background and back, looks at the view and clicks Play in it, and delivers rewards from
- * another thread. Arguments: the assets folder, the store file, and the replay host's pictures of the splash, the
+ * screen, sends it to the background and back (by the life cycle and by minimising its window), looks at the view
+ * and clicks Play in it, delivers rewards from another thread, starts it again on other threads and closes its
+ * window. Arguments: the assets folder, the store file, and the replay host's pictures of the splash, the
  * main screen and level selection.
  */
 public final class LibraryTest {
@@ -54,6 +55,15 @@ public final class LibraryTest {
     check(count(Calls.all(), "isLoadinterstitialAd") == polls, "no frames run in the background");
     Snorvale.onResume();
     check(Calls.await(c -> count(c, "isLoadinterstitialAd") > polls, 3_000), "frames run again in the foreground");
+
+    check(ViewProbe.minimise(true), "the window is minimised");
+    Thread.sleep(200);
+    final long pollsWhenMinimised = count(Calls.all(), "isLoadinterstitialAd");
+    Thread.sleep(2_500);
+    check(count(Calls.all(), "isLoadinterstitialAd") == pollsWhenMinimised, "no frames run while it is minimised");
+    check(ViewProbe.minimise(false), "the window is brought back");
+    check(Calls.await(c -> count(c, "isLoadinterstitialAd") > pollsWhenMinimised, 3_000),
+        "frames run again when it is back");
 
     AdBridge.loadInterstitial();
     final String noIconBox = "showIconAd 0 " + viewHeight + " 0 0";

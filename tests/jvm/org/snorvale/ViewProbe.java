@@ -14,6 +14,9 @@ public final class ViewProbe {
   /** Clicks the view at fractions of its width and height from its top left; false while there is no view. */
   public static native boolean click(float across, float down);
 
+  /** Minimises the view, or brings it back, as its window system does; false while there is no view. */
+  public static native boolean minimise(boolean minimised);
+
   /** Closes the view as the player does who closes its window; false while there is no view. */
   public static native boolean close();
 

@@ -26,11 +26,13 @@ public final class Snorvale {
   private static native void endForExit();
 
   /**
-   * Runs the game on the calling thread until {@link #stop} or until the player leaves from the main screen. The
-   * screen size in pixels places the icon ad and fits the top banner; 0 keeps 768 by 1024. An empty store file
-   * keeps progress in memory only.
+   * Runs the game on the calling thread, in its window "snorvale", until {@link #stop} or until the player leaves
+   * from the main screen or closes the window. The first start makes the window, and a start hides it as it
+   * returns. The window is the game's screen, whose pixels place the icon ad and fit the top banner: the two sizes
+   * are no longer read. An empty store file keeps progress in memory only.
    *
-   * @return true when the player left the game, false when it was stopped or could not start
+   * @return true when the player left the game, false when it was stopped or could not start (as where there is
+   *     no display)
    */
   public static native boolean start(String assetsFolder, String storeFile, int widthPixels, int heightPixels);
 
