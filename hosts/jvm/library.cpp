@@ -1,5 +1,5 @@
-// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start, stop, pause and
-// end the game at the exit, and the ad SDK's three reward callbacks.
+// The library's entry points: its loading, the native methods of org.snorvale.Snorvale that start the game in its
+// view, stop, pause and end it at the exit, and the ad SDK's three reward callbacks.
 #include <SDL.h>
 #include <jni.h>
 
@@ -14,8 +14,9 @@
 
 #include "app/game.h"
 #include "app/shared_state.h"
-#include "hosts/jvm/game_loop.h"
 #include "hosts/jvm/jni_bridge.h"
+#include "hosts/window/game_loop.h"
+#include "hosts/window/view.h"
 #include "platform/audio/audio.h"
 #include "platform/base/trace.h"
 #include "platform/io/assets.h"
@@ -30,11 +31,17 @@ namespace {
 
 JavaVM* javaVm = nullptr;
 
+using sv::window::GameLoop;
+using sv::window::View;
+
 // Never destroyed: at the process's exit the game thread may still be waiting in it.
-sv::jvm::GameLoop& gameLoop() {
-  static sv::jvm::GameLoop& loop = *std::make_unique<sv::jvm::GameLoop>().release();
+GameLoop& gameLoop() {
+  static GameLoop& loop = *std::make_unique<GameLoop>().release();
   return loop;
 }
+// Made by the first start and kept for the later ones, since the game's textures live in its drawing; hidden
+// while no start runs. Never destroyed either: the scenes still hold its textures when the process exits.
+View* view = nullptr;  // on the game thread only
 std::atomic<bool> running = false;
 bool launched = false;  // on the game thread only: launching happens once a process
 
@@ -76,20 +83,39 @@ void endForExit() {
   });
 }
 
-bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile, jint width, jint height) {
+// Where there is no view yet, makes one on this thread: the first start, or one after a start that found no
+// display. A later start takes the view over from the thread of the one before. Null, and logged, without.
+View* viewForThisThread() {
+  if (view) {
+    view->takeOver();
+    return view;
+  }
+  // The VM owns the process's signals: SDL leaves them alone.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  auto opened = View::open("xvfb-run java ..., or SDL_VIDEODRIVER=offscreen for a view that nothing shows");
+  if (!opened.view) {
+    sv::trace::error("Snorvale.start: " + opened.error + "; the game does not start");
+    return nullptr;
+  }
+  view = opened.view.release();
+  return view;
+}
+
+bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
   if (running.exchange(true)) {
     sv::trace::error("Snorvale.start: the game already runs on another thread");
     return false;
   }
+  View* shown = nullptr;
   gameLoop().runGameCode([&] {
+    shown = viewForThisThread();
+    if (!shown) return;
     sv::assets::setFolder(sv::jvm::bytesOf(env, assetsFolder));
     if (const std::string store = sv::jvm::bytesOf(env, storeFile); store.empty()) {
       sv::store::openInMemory();
     } else {
       sv::store::open(store);
     }
-    sv::Director& director = sv::director();
-    if (width > 0 && height > 0) director.setScreenPixels(width, height);
     const jobject loader = classLoaderOf(env, cls);
     sv::java::setBridge(std::make_unique<sv::jvm::JniBridge>(javaVm, loader));
     env->DeleteLocalRef(loader);
@@ -99,17 +125,22 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile, j
     static std::once_flag endAtExit;
     std::call_once(endAtExit, [] { std::atexit(endForExit); });
     if (!launched) launched = game::launch();
+    if (!launched) sv::trace::error("Snorvale.start: the game could not launch");
   });
-  const auto ending = launched ? gameLoop().run() : sv::jvm::GameLoop::Ending::kStopped;
-  if (!launched) sv::trace::error("Snorvale.start: the game could not launch");
+  if (!shown) {
+    running = false;
+    return false;
+  }
+  const auto ending = launched ? gameLoop().run(*shown) : GameLoop::Ending::kStopped;
 
-  gameLoop().runGameCode([] {
+  gameLoop().runGameCode([&] {
     sv::audio::close();
     // Its global references go while this thread is still attached.
     sv::java::setBridge(nullptr);
+    shown->handOver();
   });
   running = false;
-  return ending == sv::jvm::GameLoop::Ending::kGameEnded;
+  return ending == GameLoop::Ending::kGameEnded;
 }
 
 }  // namespace
@@ -127,8 +158,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_start(JNIEnv* env, jclass cls, jstring assetsFolder,
-                                                            jstring storeFile, jint width, jint height) {
-  return guarded("Snorvale.start", [&] { return runGame(env, cls, assetsFolder, storeFile, width, height); });
+                                                            jstring storeFile, jint, jint) {
+  // The game's screen is its view: the size that callers pass is no longer read.
+  return guarded("Snorvale.start", [&] { return runGame(env, cls, assetsFolder, storeFile); });
 }
 
 JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_endForExit(JNIEnv*, jclass) {

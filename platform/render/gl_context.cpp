@@ -43,7 +43,11 @@ struct ContextDeleter {
 constexpr float kPortrait = 3.0f / 4.0f;  // width over height
 constexpr float kDisplayShare = 0.9f;     // of the usable display, leaving room for the window's frame
 
-constexpr char kNoDisplay[] = "No display found: run under a desktop session or Xvfb (xvfb-run ./play)";
+constexpr char kUnderXvfb[] = "xvfb-run ./play";
+
+std::string noDisplay(std::string_view underXvfb) {
+  return "No display found: run under a desktop session or Xvfb (" + std::string(underXvfb) + ")";
+}
 
 PixelSize portraitWithin(PixelSize room) {
   PixelSize size{static_cast<int>(room.height * kPortrait), room.height};
@@ -67,9 +71,9 @@ void requestAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-std::string noGl(std::string_view what) {
-  return std::string(what) + " (" + SDL_GetError() +
-         "): install Mesa's drivers (libgl1-mesa-dri) or run under Xvfb (xvfb-run ./play)";
+std::string noGl(std::string_view what, std::string_view underXvfb) {
+  return std::string(what) + " (" + SDL_GetError() + "): install Mesa's drivers (libgl1-mesa-dri) or run under Xvfb (" +
+         std::string(underXvfb) + ")";
 }
 
 }  // namespace
@@ -80,13 +84,13 @@ struct GlContext::Handles {
   std::unique_ptr<void, ContextDeleter> context;
 
   // Empty when it worked.
-  std::string open(const char* title, PixelSize size, Uint32 flags) {
+  std::string open(const char* title, PixelSize size, Uint32 flags, std::string_view underXvfb = kUnderXvfb) {
     requestAttributes();
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                   flags | SDL_WINDOW_OPENGL));
-    if (!window) return noGl("Could not open a window for OpenGL ES 2");
+    if (!window) return noGl("Could not open a window for OpenGL ES 2", underXvfb);
     context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) return noGl("Could not start OpenGL ES 2");
+    if (!context) return noGl("Could not start OpenGL ES 2", underXvfb);
     video.keepForProcess();
     return {};
   }
@@ -95,17 +99,18 @@ struct GlContext::Handles {
 GlContext::GlContext(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 GlContext::~GlContext() = default;
 
-GlContext::Opened GlContext::openWindow() {
+GlContext::Opened GlContext::openWindow(const std::string& title, const std::string& underXvfb) {
   auto handles = std::make_unique<Handles>();
-  if (!handles->video.ready()) return {nullptr, kNoDisplay};
+  if (!handles->video.ready()) return {nullptr, noDisplay(underXvfb)};
   // Without a display SDL falls back to drivers that show nothing; only a deliberate choice of one is honoured.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) return {nullptr, kNoDisplay};
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))
+    return {nullptr, noDisplay(underXvfb)};
   SDL_Rect usable{0, 0, 768, 1024};
   SDL_GetDisplayUsableBounds(0, &usable);
   const PixelSize size =
       portraitWithin({static_cast<int>(usable.w * kDisplayShare), static_cast<int>(usable.h * kDisplayShare)});
-  std::string error = handles->open("Snorvale", size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::string error = handles->open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, underXvfb);
   if (!error.empty()) return {nullptr, error};
   SDL_SetWindowMinimumSize(handles->window.get(), 240, 320);
   SDL_GL_SetSwapInterval(1);
@@ -116,7 +121,7 @@ GlContext::Opened GlContext::openOffscreen(PixelSize size) {
   if (size.width <= 0 || size.height <= 0) return {nullptr, "An offscreen drawing needs a size of at least 1x1"};
   // The offscreen driver needs no display; a hidden window of the usual driver stands in where it is missing.
   // A driver chosen in the environment wins over both.
-  std::string error = kNoDisplay;
+  std::string error = noDisplay(kUnderXvfb);
   for (const char* driver : {"offscreen", ""}) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     auto handles = std::make_unique<Handles>();
@@ -144,6 +149,10 @@ PixelSize GlContext::windowSize() const {
 }
 
 void GlContext::makeCurrent() { SDL_GL_MakeCurrent(handles_->window.get(), handles_->context.get()); }
+
+void GlContext::releaseCurrent() { SDL_GL_MakeCurrent(handles_->window.get(), nullptr); }
+
+void GlContext::show(bool shown) { (shown ? SDL_ShowWindow : SDL_HideWindow)(handles_->window.get()); }
 
 void GlContext::swapBuffers() { SDL_GL_SwapWindow(handles_->window.get()); }
 

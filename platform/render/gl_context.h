@@ -18,8 +18,9 @@ class GlContext {
     std::unique_ptr<GlContext> context;
     std::string error;
   };
-  // A resizable window titled "Snorvale" of the 3:4 portrait shape, as large as the display comfortably holds.
-  static Opened openWindow();
+  // A resizable window of the 3:4 portrait shape with this title, as large as the display comfortably holds. Where
+  // there is no display, or it cannot draw, the error names `underXvfb`: how to run the program under Xvfb.
+  static Opened openWindow(const std::string& title, const std::string& underXvfb);
   // A surface of the given pixels that nothing shows.
   static Opened openOffscreen(PixelSize size);
 
@@ -31,6 +32,9 @@ class GlContext {
   // In the window system's points, which pointer events are given in; smaller than the drawable on dense screens.
   PixelSize windowSize() const;
   void makeCurrent();
+  // The context is current on no thread after this, so that another thread may make it current.
+  void releaseCurrent();
+  void show(bool shown);
   void swapBuffers();
   // For the host to call when the window was resized: the window returns to 3:4 within its new size, unless it
   // is maximised or full screen, where the frame is stretched instead.

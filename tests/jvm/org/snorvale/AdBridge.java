@@ -6,11 +6,26 @@ package org.snorvale;
  */
 public final class AdBridge {
   private static volatile boolean interstitialLoaded = false;
+  private static volatile boolean lookAtView = false;
+  private static volatile Picture seen = null;
 
   private AdBridge() {}
 
   static void loadInterstitial() {
     interstitialLoaded = true;
+  }
+
+  /**
+   * The next icon-ad call, which comes on the game thread, first reads the view's picture: the frame drawn last
+   * before it.
+   */
+  static void lookAtViewOnNextIconAd() {
+    seen = null;
+    lookAtView = true;
+  }
+
+  static Picture seen() {
+    return seen;
   }
 
   public static String isIconLoaded() {
@@ -74,6 +89,10 @@ public final class AdBridge {
   }
 
   public static void showIconAd(int left, int top, int width, int height) {
+    if (lookAtView) {
+      lookAtView = false;
+      seen = ViewProbe.picture();
+    }
     Calls.record("showIconAd", left, top, width, height);
   }
 }

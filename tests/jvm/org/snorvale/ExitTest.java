@@ -7,7 +7,6 @@ package org.snorvale;
  */
 public final class ExitTest {
   public static void main(String[] args) throws Exception {
-    System.loadLibrary("snorvale");
     new Thread(() -> Snorvale.start(args[0], "", 1080, 1920), "game").start();
     if (!Calls.await(c -> c.contains("isLoadinterstitialAd"), 15_000)) {
       System.out.println("FAILED  the splash never polled for an interstitial");

@@ -1,16 +1,18 @@
 package org.snorvale;
 
 /**
- * The game in the native library "snorvale". Load it once with {@code System.loadLibrary("snorvale")}, run
- * {@link #start} on a thread of its own, and report the activity's pause and resume.
+ * The game in the native library "snorvale", which this class loads from {@code java.library.path} when it is
+ * first used. Run {@link #start} on a thread of its own, and report the activity's pause and resume.
  */
 public final class Snorvale {
   private Snorvale() {}
 
   // At the VM's exit the game is ended while all of the library is still there: its thread runs no more frames,
-  // and its scenes go before its sound does.
+  // and its scenes go before its sound does. The library is loaded here, by this class's own loader, so that its
+  // methods are found whoever uses the class first.
   static {
     Runtime.getRuntime().addShutdownHook(new Thread(Snorvale::endAtExit, "snorvale-exit"));
+    System.loadLibrary("snorvale");
   }
 
   private static void endAtExit() {
@@ -24,11 +26,13 @@ public final class Snorvale {
   private static native void endForExit();
 
   /**
-   * Runs the game on the calling thread until {@link #stop} or until the player leaves from the main screen. The
-   * screen size in pixels places the icon ad and fits the top banner; 0 keeps 768 by 1024. An empty store file
-   * keeps progress in memory only.
+   * Runs the game on the calling thread, in its window "snorvale", until {@link #stop} or until the player leaves
+   * from the main screen or closes the window. The first start makes the window, and a start hides it as it
+   * returns. The window is the game's screen, whose pixels place the icon ad and fit the top banner: the two sizes
+   * are no longer read. An empty store file keeps progress in memory only.
    *
-   * @return true when the player left the game, false when it was stopped or could not start
+   * @return true when the player left the game, false when it was stopped or could not start (as where there is
+   *     no display)
    */
   public static native boolean start(String assetsFolder, String storeFile, int widthPixels, int heightPixels);
 

@@ -1,12 +1,13 @@
-#include "hosts/jvm/game_loop.h"
+#include "hosts/window/game_loop.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "app/game.h"
+#include "hosts/window/view.h"
 #include "platform/scene/director.h"
 
-namespace sv::jvm {
+namespace sv::window {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -14,6 +15,9 @@ constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono:
 // A stall (a debugger, a busy device) counts as this much game time at most, so that actions do not leap.
 constexpr float kLongestFrame = 0.1f;
 constexpr auto kLongestParkingWait = std::chrono::seconds(1);
+// In the background the window is looked at this often, for its coming back or its closing; the life cycle's
+// coming back is heard at once.
+constexpr auto kWindowLook = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -36,24 +40,25 @@ void GameLoop::outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode) {
   gameCode();
 }
 
-GameLoop::Ending GameLoop::run() {
+GameLoop::Ending GameLoop::run(View& view) {
   std::unique_lock lock(mutex_);
   auto last = Clock::now();
   auto due = last;
-  while (!stopping_ && !parked_ && !director().hasEnded()) {
-    if (background_) {
+  while (!stopping_ && !parked_ && !view.closed() && !director().hasEnded()) {
+    if (background_ || view.minimised()) {
       outsideLock(lock, [] { game::enterBackground(); });
-      wake_.wait(lock, [this] { return !background_ || stopping_; });
+      waitInBackground(lock, view);
       outsideLock(lock, [] { game::enterForeground(); });
       // The time spent in the background is no game time.
       last = due = Clock::now();
       continue;
     }
     outsideLock(lock, [&] {
+      view.deliverEvents();
       const auto now = Clock::now();
       const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
       last = now;
-      director().frame(dt, director().device().hasContext());
+      view.drawFrame(dt);
       // A late frame is not caught up: the next is due in its slot, or at once when that has passed.
       due = std::max(due + kFrame, Clock::now());
     });
@@ -64,6 +69,14 @@ GameLoop::Ending GameLoop::run() {
   // What follows the loop is game code too.
   while (parked_) wake_.wait(lock);
   return stopped ? Ending::kStopped : Ending::kGameEnded;
+}
+
+void GameLoop::waitInBackground(std::unique_lock<std::mutex>& lock, View& view) {
+  while (!stopping_ && !view.closed() && (background_ || view.minimised())) {
+    const bool minimised = view.minimised();
+    wake_.wait_for(lock, kWindowLook, [&] { return stopping_ || (!background_ && !minimised); });
+    outsideLock(lock, [&] { view.deliverEvents(); });
+  }
 }
 
 void GameLoop::stop() {
@@ -95,4 +108,4 @@ bool GameLoop::park() {
   return wake_.wait_for(lock, kLongestParkingWait, [this] { return !inGameCode_; });
 }
 
-}  // namespace sv::jvm
+}  // namespace sv::window

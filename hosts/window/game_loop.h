@@ -1,20 +1,23 @@
-// The game loop of the library: frames at 60 a second on wall time on the thread that runs it, none while the app
-// is in the background. The other calls come from any Java thread.
+// The game loop: frames at 60 a second on wall time on the thread that runs it, each drawn in the game's view,
+// and none while the game is in the background. The other calls come from any thread.
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 
-namespace sv::jvm {
+namespace sv::window {
+
+class View;
 
 class GameLoop {
  public:
   enum class Ending { kStopped, kGameEnded };
 
-  // Runs frames until stop() or until the game ends itself (the player leaves from the main screen). The life
-  // cycle's background and foreground reach the game here, on this thread.
-  Ending run();
+  // Runs frames in the view until stop(), or until the game ends itself (the player leaves from the main screen,
+  // or closes the window). The game is in the background while the life cycle says so (enterBackground) or the
+  // window is minimised; its background and foreground reach the game here, on this thread.
+  Ending run(View& view);
   void stop();
   void enterBackground();
   void enterForeground();
@@ -30,6 +33,8 @@ class GameLoop {
   // Runs game code with the lock released, so that the other calls never wait for a frame.
   template <class F>
   void outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode);
+  // Waits while the game is in the background, until it comes back or is to end.
+  void waitInBackground(std::unique_lock<std::mutex>& lock, View& view);
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -39,4 +44,4 @@ class GameLoop {
   bool inGameCode_ = false;
 };
 
-}  // namespace sv::jvm
+}  // namespace sv::window
