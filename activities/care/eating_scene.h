@@ -194,7 +194,8 @@ class EatingScene : public Layer {
   void closePanel(Layer* panel, int hint = kNoHint);
   // `object` flies in; its hint comes on arrival while `waiting` has not been picked meanwhile.
   void flyInFromLeft(Node* object, Vec2 to, int hint, const Node* waiting);
-  // A hint that comes after a delay ends with its step: it shows only while the object it points at still waits.
+  // A hint that comes after a delay ends with its step: it shows only while the object it points at still waits,
+  // and not a second time where a let-go has brought it back already.
   void hintIfWaiting(const Node* object, int hint);
   // The hint's arrow loops: shown, or hidden for a moment by its own loop; a pick stops it.
   bool hintUp(int code) const;

@@ -129,7 +129,7 @@ void EatingScene::flyInFromLeft(Node* object, Vec2 to, int hint, const Node* wai
 }
 
 void EatingScene::hintIfWaiting(const Node* object, int hint) {
-  if (is(object, Held::kArmed)) handpointer(hint);
+  if (is(object, Held::kArmed) && !hintUp(hint)) handpointer(hint);
 }
 
 bool EatingScene::hintUp(int code) const {

@@ -116,5 +116,33 @@ TEST_F(FeedingHints, StepDoneBeforeItsArrowLeavesNoArrow) {
   ASSERT_TRUE(player.finishRound());
 }
 
+// The banana tapped as it flies in and the finished bottle tapped as the panel closes, each let go at once: the
+// arrow that comes back with the let-go and the arrow due at the end of the flight or the closing are one arrow,
+// sliding once along its way, not two loops fighting over it.
+TEST_F(FeedingHints, ToolLetGoBeforeItsArrowCameSlidesOneArrow) {
+  const auto loops = [this](int code) { return scene()->hintArrows[hint(code).arrow - 1]->runningActions(); };
+  game.tap(centre(scene()->bananaThumb));
+  game.wait(0.3f);
+  game.down(hint(6).from);
+  ASSERT_TRUE(is(scene()->bananaUseEat, Held::kInHand)) << "the banana did not answer at its arrow's tip";
+  ASSERT_GT(scene()->bananaUse->runningActions(), 0) << "the banana had arrived";
+  game.up();
+  game.wait(1);
+  ASSERT_TRUE(hintUp(6));
+  EXPECT_EQ(loops(6), 1) << "the banana's arrow";
+  ASSERT_TRUE(player.finishRound());
+
+  milkUpToThePowder();
+  ASSERT_TRUE(waitUntil([this] { return hintUp(3); }, 3));
+  game.drag(hint(3).from, hint(3).to, 0.4f);
+  ASSERT_TRUE(waitUntil([this] { return hintUp(4); }, 4));
+  game.drag(hint(4).from, hint(4).to, 0.4f);
+  ASSERT_TRUE(waitUntil([this] { return scene()->milkBottleUse->isVisible(); }, 5));
+  game.tap(hint(5).from);
+  game.wait(1.5f);
+  ASSERT_TRUE(hintUp(5));
+  EXPECT_EQ(loops(5), 1) << "the bottle's arrow";
+}
+
 }  // namespace
 }  // namespace feeding
