@@ -73,7 +73,6 @@ bool Sleeping_View::init() {
   startPanel();
   hintFrom = tool(1).hintFrom;
   hintTo = tool(1).hintTo;
-  scheduleOnce(&Sleeping_View::Pointer_movement, 2);
   schedule(&Sleeping_View::Check_Mood, 1);
   frame_.startWobble();
   frame_.listen([this](const Touch& t) { return touchBegan(t); }, [this](const Touch& t) { touchMoved(t); },
@@ -110,7 +109,8 @@ void Sleeping_View::buildScene() {
 }
 
 // The thumbs spring up from below one after the other, overshoot, drop to their row and hop once with a turn;
-// the first is armed once they have settled.
+// the first is armed once they have settled, and its arrow comes as it is armed, so that it answers from the
+// arrow's first moment.
 void Sleeping_View::startPanel() {
   for (int k = 1; k <= kTools; ++k) {
     const float x = tool(k).thumbX;
@@ -118,7 +118,8 @@ void Sleeping_View::startPanel() {
                                  moveTo(0.2f, {x, kThumbRestY}),
                                  spawn(jumpBy(0.5f, {0, 10}, 20, 2), rotateBy(0.5f, 360))));
   }
-  thumbs_[0]->run(after(1.7f, fadeTo(0.5f, std::uint8_t(ThumbState::kArmed))));
+  thumbs_[0]->run(
+      after(1.7f, sequence(fadeTo(0.5f, std::uint8_t(ThumbState::kArmed)), call([this] { Pointer_movement(0); }))));
   schedule(&Sleeping_View::Tool_come, 0.5f, 4, 0.2f);
 }
 

@@ -129,6 +129,17 @@ TEST_F(Bedtime, EveryHintLiesOnTheArmedThumbAndThenOnItsDropBox) {
   }
 }
 
+// The scene's first arrow: its thumb answers from the arrow's first moment, while the panel has just settled.
+TEST_F(Bedtime, TheFirstArrowsThumbAnswersFromItsFirstMoment) {
+  // Until then the arrow waits off stage.
+  const auto up = [this] { return view()->hintPointer()->position().x < 768; };
+  for (int frame = 0; frame < 4 * 60 && !up(); ++frame) game.wait(1.f / 60);
+  ASSERT_TRUE(up());
+  game.down(view()->hintStart());
+  EXPECT_EQ(view()->toolInHand(), 1) << "the first arrow came before its thumb answered";
+  game.up();
+}
+
 TEST_F(Bedtime, ToolPickedUpAgainWhileItFliesHomeStaysInHand) {
   ASSERT_TRUE(player.waitForArmed(1));
   player.letGoEarly();
