@@ -63,8 +63,9 @@ bool EatingScene::init() {
   restOffsetY = kRestOffsetY;
   // The scene loads its pictures afresh, whatever earlier scenes left in the cache.
   textureCache().removeAll();
+  // A touch the system cancels ends as a lift, so that no food or tool stays in the air and no rub sound on.
   frame_.listen([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
-                [this](const Touch& t) { onTouchEnded(t); }, true);
+                [this](const Touch& t) { onTouchEnded(t); }, true, CancelledTouch::kLifted);
   buildScene();
   buildTopBar();
   frame_.startWobble();

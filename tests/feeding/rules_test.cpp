@@ -62,6 +62,23 @@ TEST_F(FeedingTest, ClothOnItsWayBackDoesNotRub) {
   EXPECT_TRUE(player.finishRound());
 }
 
+// A touch that the system cancels ends as a lift: the apple goes home with its arrow, ready to be taken again,
+// and a later drag elsewhere leaves it there.
+TEST_F(FeedingTest, ACancelledTouchSendsTheFoodHome) {
+  game.tap(centre(scene()->appleThumb));
+  game.wait(0.6f);
+  const Vec2 apple = centre(scene()->appleUse);
+  game.down(apple);
+  game.move(apple + Vec2{0, 40});
+  ASSERT_TRUE(is(scene()->appleUse, Held::kInHand));
+  game.cancel();
+  game.wait(0.2f);
+  EXPECT_TRUE(is(scene()->appleUse, Held::kArmed)) << "the apple stayed in the air";
+  EXPECT_TRUE(hintUp(7));
+  game.drag({650, 600}, {600, 650}, 0.2f);
+  EXPECT_LT(scene()->appleUse->position().distance(sv::eating::kAppleRest), 0.01f);
+}
+
 // Drop one flavour, take a second and let it go short: no tub is chosen, yet the tick finishes the ice cream in
 // the flavour of the scoop on top, and a throw still ends in the splat of that flavour and the next round.
 TEST_F(FeedingTest, TickWithNoTubChosenTakesTheTopScoop) {
