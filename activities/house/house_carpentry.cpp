@@ -244,9 +244,12 @@ void house_making::intersect_detect(float) {
   meterState = overlap(meterPointer, meterZone) ? MeterState::kInZone : MeterState::kOutOfZone;
 }
 
-// A tap anywhere on the scene is a strike while the meter runs.
+// A tap anywhere on the scene is a strike while the meter runs. The meter is looked at ten times a second, in which
+// the pointer moves a third of the green; so a strike is judged on where the pointer stands as the finger lands,
+// and a tap while it is seen on the green counts. A tap just after a miss still waits for the next look.
 bool house_making::strike() {
   if (!hits(background)) return false;
+  if (meterState == MeterState::kInZone || meterState == MeterState::kOutOfZone) intersect_detect(0);
   if (meterState == MeterState::kInZone) {
     hitScrew();
     return true;

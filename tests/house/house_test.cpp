@@ -244,6 +244,48 @@ TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
   game.up();
 }
 
+// The meter's pointer is looked at ten times a second, but a strike is judged on where the pointer stands as the
+// finger lands: a tap on the very frames after it swings onto the green, from either side, drives the screw in,
+// and a tap well short of the green does not.
+TEST_F(House, AStrikeCountsFromTheFirstFrameThePointerStandsOnTheGreen) {
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  const sv::Node* pointer = nullptr;
+  // Plays on to the next screw's meter, which is looked at from a second after the hammer is set.
+  const auto meterRuns = [&] {
+    if (!player.playUntil([this] { return scene().screwState == S::ScrewState::kMeterRunning; })) return false;
+    game.wait(1.2f);
+    pointer = scene().meterPointer;
+    return true;
+  };
+  const auto onGreen = [&] { return pointer->x() >= 353.8f && pointer->x() <= 411.8f; };
+
+  ASSERT_TRUE(meterRuns());
+  for (int frame = 0; frame < 240 && pointer->x() > 330; ++frame) game.wait(1.0f / 60);
+  game.tap(house::kMeterParts[1]);
+  EXPECT_EQ(scene().hammerHits, 0) << "a tap well short of the green, at x " << pointer->x();
+
+  struct Case {
+    bool rightwards;
+    int framesLate;
+  };
+  for (const Case c : {Case{true, 0}, Case{true, 1}, Case{true, 2}, Case{false, 0}, Case{false, 1}, Case{false, 2}}) {
+    ASSERT_TRUE(meterRuns());
+    for (int frame = 0; frame < 240; ++frame) {
+      const float was = pointer->x();
+      const bool before = onGreen();
+      game.wait(1.0f / 60);
+      if (onGreen() && !before && (pointer->x() > was) == c.rightwards) break;
+    }
+    ASSERT_TRUE(onGreen());
+    for (int i = 0; i < c.framesLate; ++i) game.wait(1.0f / 60);
+    const int hits = scene().hammerHits;
+    game.tap(house::kMeterParts[1]);
+    EXPECT_EQ(scene().hammerHits, hits + 1)
+        << "a tap " << c.framesLate << " frames after the pointer came onto the green "
+        << (c.rightwards ? "from the left" : "from the right") << ", at x " << pointer->x();
+  }
+}
+
 // The slider answers on its bar alone. The done tick lies just below the bar's lower end and the play-area button,
 // hidden while the slider is out, just above its upper end: a tap on either is theirs, and does not tint.
 TEST_F(House, TheTintSliderAnswersOnItsBarAlone) {

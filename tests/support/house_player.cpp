@@ -105,12 +105,16 @@ bool Player::stepCarpentry(S& s) {
   return false;
 }
 
-// Watches the meter and taps when the pointer is in its zone; once, it taps while it is not.
+// Watches the meter and taps when the pointer is in its zone; once, it taps while it is well out of it, since a tap
+// is judged on where the pointer stands as it lands.
 bool Player::strike(S& s) {
   const bool miss = style_.missStrike && strikesMissed_ == 0;
   const S::MeterState wanted = miss ? S::MeterState::kOutOfZone : S::MeterState::kInZone;
-  for (int i = 0; i < 240 && s.meterState != wanted; ++i) game_.wait(kFrame);
-  if (s.meterState != wanted) return false;
+  const auto ready = [&s, miss, wanted] {
+    return s.meterState == wanted && (!miss || std::abs(s.meterPointer->x() - kMeterZone.x) > 50);
+  };
+  for (int i = 0; i < 240 && !ready(); ++i) game_.wait(kFrame);
+  if (!ready()) return false;
   game_.tap({384, 500});
   if (miss) ++strikesMissed_;
   return true;
