@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "app/shared_state.h"
@@ -79,6 +80,51 @@ TEST_P(FirstAidAfterRandomTouches, StillPlaysThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstAidAfterRandomTouches, ::testing::Values(1u, 2u, 3u, 4u));
+
+// Each pointer answers from its first frame: a child touching its tip the moment it shows takes the step, though the
+// touch lock of the move before may run a moment longer, and the spray's comes only when the spray can be taken.
+TEST_F(FirstAid, EveryPointerAnswersFromTheMomentItShows) {
+  using Treat = Scene::TreatStep;
+  using Finish = Scene::FinishStep;
+  struct Case {
+    const char* what;
+    std::function<bool(const Scene&)> before, after;
+  };
+  const auto treat = [](Treat t) { return [t](const Scene& s) { return s.treatStep == t; }; };
+  const auto finish = [](Finish f) { return [f](const Scene& s) { return s.finishStep == f; }; };
+  const Case cases[] = {
+      {"bin", [](const Scene&) { return true; }, [](const Scene& s) { return s.binStage != Scene::BinStage::kTipped; }},
+      {"litter", [](const Scene& s) { return s.binStage == Scene::BinStage::kPicking && s.binnedCount == 0; },
+       [](const Scene& s) { return s.binStage == Scene::BinStage::kHolding; }},
+      {"kit", treat(Treat::kKit), treat(Treat::kThermometerThumb)},
+      {"thermometer", treat(Treat::kThermometerThumb), treat(Treat::kThermometerInHand)},
+      {"dropper", [](const Scene& s) { return s.treatStep == Treat::kDropperThumb && s.eyesTreated == 0; },
+       treat(Treat::kDropperInHand)},
+      {"tissue", treat(Treat::kTissueThumb), treat(Treat::kTissueInHand)},
+      {"cotton", treat(Treat::kCottonThumb), treat(Treat::kCottonInHand)},
+      {"cap off", treat(Treat::kCapOff), treat(Treat::kFirstDabThumb)},
+      {"first dab", treat(Treat::kFirstDabThumb), treat(Treat::kFirstDabInHand)},
+      {"second dab", treat(Treat::kSecondDabThumb), treat(Treat::kSecondDabInHand)},
+      {"cap on", treat(Treat::kCapOn), treat(Treat::kDone)},
+      {"first strip", [](const Scene& s) { return s.finishStep == Finish::kStripThumb && s.stripsPlaced == 0; },
+       finish(Finish::kStripInHand)},
+      {"second strip", [](const Scene& s) { return s.stripsPlaced == 1 && s.finishStep == Finish::kStripSettling; },
+       finish(Finish::kStripInHand)},
+      {"spray", [](const Scene& s) { return s.stripsPlaced == 3; }, finish(Finish::kSprayInHand)},
+      {"cookie", finish(Finish::kCookieThumb), finish(Finish::kCookieInHand)},
+  };
+  Player player(game, {.releaseEarly = false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(player.playUntil([&] { return c.before(scene()); }));
+    ASSERT_FALSE(scene().hintPointer->isVisible()) << "the pointer is up already";
+    for (int frame = 0; frame < 600 && !scene().hintPointer->isVisible(); ++frame) game.wait(1.0f / 60);
+    ASSERT_TRUE(scene().hintPointer->isVisible());
+    game.down(scene().hintPointer->position());
+    EXPECT_TRUE(c.after(scene())) << "a touch at the pointer's tip, the moment it shows, did nothing";
+    game.up();
+  }
+}
 
 TEST_F(FirstAid, GameWaitsForTheOpeningButTheTopBarAnswers) {
   game.wait(1.5f);
