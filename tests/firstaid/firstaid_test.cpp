@@ -166,6 +166,26 @@ TEST_F(FirstAid, LitterPickedAgainAtOnceTakesItsHintWithIt) {
   EXPECT_FALSE(scene().hintPointer->isVisible());
 }
 
+// A bit of litter let go brings the drag hint back, and 3 s later the litter left on the floor starts to pulse:
+// the hint still starts on the peel however small the pulse has made it.
+TEST_F(FirstAid, TheLitterHintStartsOnThePeelWhileItPulses) {
+  tidyBinOpen();
+  const sv::Sprite* peel = scene().litter[1];
+  game.drag(peel->position(), peel->position() + Vec2{40, 30}, 0.1f);
+  ASSERT_EQ(scene().binStage, Scene::BinStage::kPicking);
+  game.wait(3.1f);
+  ASSERT_LT(peel->scale(), 1) << "the pulse has begun";
+  // The pointer rests at the hint's start, shown, before each glide.
+  for (int frame = 0; frame < 240 && !(scene().hintPointer->isVisible() &&
+                                       scene().hintPointer->position() == scene().hintFrom && peel->scale() < 0.95f);
+       ++frame)
+    game.wait(1.0f / 60);
+  ASSERT_LT(peel->scale(), 0.95f);
+  game.down(scene().hintFrom);
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kHolding) << "the hint's start at the peel's scale " << peel->scale();
+  game.up();
+}
+
 // A touch taken away by the system puts the tool home as a release does, and the step can be done again.
 TEST_F(FirstAid, CancelledDragPutsTheToolHome) {
   tidyBinOpen();
