@@ -126,6 +126,26 @@ TEST_F(FirstAid, EveryPointerAnswersFromTheMomentItShows) {
   }
 }
 
+// A tool taken the moment its pointer shows, before the lock of the move before has run out, is still let go into a
+// lock of its own: a tap straight after the release cannot take it again while it flies home, where it would hide in
+// the hand and leave its thumb showing.
+TEST_F(FirstAid, AToolTakenAsItsPointerShowsLetsGoIntoALock) {
+  Player player(game, {.releaseEarly = false});
+  ASSERT_TRUE(player.playUntil([this] { return scene().treatStep == Scene::TreatStep::kThermometerThumb; }));
+  while (!scene().hintPointer->isVisible()) game.wait(1.0f / 60);
+  game.down(scene().hintPointer->position());
+  ASSERT_EQ(scene().treatStep, Scene::TreatStep::kThermometerInHand);
+  game.wait(0.2f);
+  game.up();
+  game.down(support::Game::centre(scene().thermometerPanel));
+  game.wait(0.7f);
+  const bool inHand = scene().treatStep == Scene::TreatStep::kThermometerInHand;
+  EXPECT_EQ(scene().thermometer->isVisible(), inHand);
+  EXPECT_NE(scene().thermometerPanel->isVisible(), inHand);
+  EXPECT_FALSE(inHand) << "taken again while it flew home";
+  game.up();
+}
+
 TEST_F(FirstAid, GameWaitsForTheOpeningButTheTopBarAnswers) {
   game.wait(1.5f);
   game.tap(support::Game::centre(scene().tippedBin));
