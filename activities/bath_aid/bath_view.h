@@ -95,6 +95,8 @@ class bath_view : public Layer {
 
   // bath_view_baby.cpp: the hint, the praise voice and the finale.
   void moveHint(int row);
+  // Moves the hint to the row and keeps it hidden until the step that arms what it shows brings it.
+  void holdHint(int row);
   void stopHint();
 
   // bath_view_touch.cpp: the handlers and the pick-up and release that every tool shares.

@@ -39,7 +39,7 @@ constexpr HintRow kHints[] = {
     {{628, 228}, {613, 246}, 4},     // 15 the shampoo
     {{628, 228}, {613, 246}, 0.1f},  // 16 the shampoo again
     {{345, 131}, {329, 154}, 0.1f},  // 17 the sponge
-    {{345, 131}, {329, 154}, 3},     // 18 the sponge, once it has shampoo
+    {{345, 131}, {329, 154}, 3.1f},  // 18 the sponge, once it has shampoo (it brings the arrow as it arms)
     {{617, 238}, {601, 263}, 3},     // 19 the goggles
     {{617, 238}, {601, 263}, 0.1f},  // 20 the goggles again
     {{239, 678}, {226, 694}, 4},     // 21 the cub, to lift it out
@@ -73,6 +73,12 @@ void bath_view::moveHint(int row) {
   hintFrom = hint.from;
   hintTo = hint.to;
   scheduleOnce(&bath_view::Pointer_movement, hint.delay);
+}
+
+void bath_view::holdHint(int row) {
+  moveHint(row);
+  hintArrow->hide();
+  unschedule(&bath_view::Pointer_movement);
 }
 
 void bath_view::stopHint() {

@@ -85,12 +85,16 @@ void bath_view::pourShampoo() {
 }
 
 void bath_view::shampooOntoSponge() {
-  moveHint(18);
+  // The sponge brings the arrow back as it arms: shown before, the arrow would point at a sponge that cannot be taken.
+  holdHint(18);
   shampooInHand->setRotation(-50);
   shampooInHand->setPosition(475, 142);
   shampooInHand->run(sequence(delay(2), sv::hide(), moveTo(0.1f, kParked)));
   shampooDrop->run(dropFallsTwice(shampooDrop->position(), {379, 95}));
-  sponge->run(sequence(delay(2.1f), fadeTo(1, 255), call([this] { slot(Tool::kSponge).state = ToolState::kArmed; })));
+  sponge->run(sequence(delay(2.1f), fadeTo(1, 255), call([this] {
+                         slot(Tool::kSponge).state = ToolState::kArmed;
+                         Pointer_movement(0);
+                       })));
   shampooThumb->run(after(2, sv::show()));
   progressIn(2);
   slot(Tool::kShampoo).state = ToolState::kDone;

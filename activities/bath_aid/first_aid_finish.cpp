@@ -124,11 +124,16 @@ void first_aid_kit_view::placeStrip(int k) {
 
 void first_aid_kit_view::closeBandages() {
   hideHint();
-  hintAt(kSprayHintFrom, kSprayHintTo, 2.5f);
   stripsPlaced = 3;
   for (Sprite* dab : creamDabs) dab->run(after(1, sv::hide()));
-  // After the last strip's setting of the step back to the panel at 1 s.
-  later(3, [this] { finishStep = FinishStep::kSprayThumb; });
+  // After the last strip's setting of the step back to the panel at 1 s. The spray's pointer comes with it: shown
+  // as the spray grows in, it would point at a spray that does not answer yet.
+  later(3, [this] {
+    finishStep = FinishStep::kSprayThumb;
+    hintFrom = kSprayHintFrom;
+    hintTo = kSprayHintTo;
+    callhandpointer(0);
+  });
   panelOut(bandagePanel, 1.2f);
   panelIn(sprayThumb, 2);
   unlockAt(2.6f);

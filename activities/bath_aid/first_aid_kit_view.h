@@ -131,7 +131,9 @@ class first_aid_kit_view : public sv::Layer {
   void hideHint();
   void hintAt(sv::Vec2 from, sv::Vec2 to, float wait);
   void pointAt(sv::Vec2 at, float left, float showAfter);
-  void lock() { touchLock = 1; }
+  // A lock holds until the step that locks schedules its own unlock: one still pending from the move before, which a
+  // touch while the pointer shows can overtake, is dropped.
+  void lock();
   void unlockAt(float wait);
   void later(float wait, std::function<void()> fn);
   void panelIn(sv::Node* thumb, float wait, float size = 1);

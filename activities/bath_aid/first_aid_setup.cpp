@@ -245,6 +245,11 @@ void first_aid_kit_view::pointAt(Vec2 at, float left, float showAfter) {
   hintPointer->run(repeatForever(sequence(moveTo(0.5f, at - Vec2{left, 0}), moveTo(0.5f, at))));
 }
 
+void first_aid_kit_view::lock() {
+  touchLock = 1;
+  unschedule(&first_aid_kit_view::touch_manage);
+}
+
 void first_aid_kit_view::unlockAt(float wait) { scheduleOnce(&first_aid_kit_view::touch_manage, wait); }
 
 void first_aid_kit_view::later(float wait, std::function<void()> fn) { run(after(wait, call(std::move(fn)))); }

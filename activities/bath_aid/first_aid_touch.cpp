@@ -6,7 +6,9 @@ using namespace sv;
 bool first_aid_kit_view::onTouchBegan(const Touch& touch) {
   touchPoint = toLocal(touch.location);
   if (frame.handleTopBar(touchPoint)) return true;
-  if (touchLock != 0) return true;
+  // The lock holds the game while things move into place; each step's pointer comes when they are there, so a touch
+  // while it shows is taken, or the first tap on it would do nothing.
+  if (touchLock != 0 && !hintPointer->isVisible()) return true;
   tapGame();
   return true;
 }

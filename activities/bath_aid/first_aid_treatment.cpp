@@ -139,9 +139,8 @@ void first_aid_kit_view::dropIntoEye(bool left) {
 void first_aid_kit_view::closeEyeDrops() {
   hideHint();
   hintAt(kTissueHintFrom, kTissueHintTo, 7.8f);
-  lock();
+  lock();  // which also drops the second eye's unlock at 6.6 s
   eyesTreated = 3;
-  unschedule(&first_aid_kit_view::touch_manage);
   // After the second eye's setting of the dropper's step at 6.5 s.
   later(7, [this] { treatStep = TreatStep::kTissueThumb; });
   dropper->run(after(6, sequence(backInOut(moveTo(0.5f, dropperPanel->position())), sv::hide(), place(kParked))));

@@ -41,7 +41,8 @@ std::vector<const sv::Node*> answering(const bath_view& bath) {
   return {bath.shower};
 }
 
-// A child taps where the arrow points, at either end of its hop, and carries and rubs each tool slowly.
+// A child taps where the arrow points, at either end of its hop, the moment it shows, and carries and rubs each
+// tool slowly.
 TEST(Bath, PlaysThroughAtTheArrowsTipSlowlyLettingEachToolGoEarlyOnce) {
   std::unique_ptr<support::Game> owner;
   support::Game& game = *openBath(owner);
@@ -49,6 +50,7 @@ TEST(Bath, PlaysThroughAtTheArrowsTipSlowlyLettingEachToolGoEarlyOnce) {
   player.letGoEarly = true;
   player.hintEnd = BathPlayer::HintEnd::kTo;  // the other tests follow the arrow's first place
   player.pace = BathPlayer::Pace::kSlow;
+  player.atFirstSight = true;
   int taps = 0;
   player.beforeTap = [&] {
     const bath_view& bath = *player.scene();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "app/shared_state.h"
@@ -80,6 +81,71 @@ TEST_P(FirstAidAfterRandomTouches, StillPlaysThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstAidAfterRandomTouches, ::testing::Values(1u, 2u, 3u, 4u));
 
+// Each pointer answers from its first frame: a child touching its tip the moment it shows takes the step, though the
+// touch lock of the move before may run a moment longer, and the spray's comes only when the spray can be taken.
+TEST_F(FirstAid, EveryPointerAnswersFromTheMomentItShows) {
+  using Treat = Scene::TreatStep;
+  using Finish = Scene::FinishStep;
+  struct Case {
+    const char* what;
+    std::function<bool(const Scene&)> before, after;
+  };
+  const auto treat = [](Treat t) { return [t](const Scene& s) { return s.treatStep == t; }; };
+  const auto finish = [](Finish f) { return [f](const Scene& s) { return s.finishStep == f; }; };
+  const Case cases[] = {
+      {"bin", [](const Scene&) { return true; }, [](const Scene& s) { return s.binStage != Scene::BinStage::kTipped; }},
+      {"litter", [](const Scene& s) { return s.binStage == Scene::BinStage::kPicking && s.binnedCount == 0; },
+       [](const Scene& s) { return s.binStage == Scene::BinStage::kHolding; }},
+      {"kit", treat(Treat::kKit), treat(Treat::kThermometerThumb)},
+      {"thermometer", treat(Treat::kThermometerThumb), treat(Treat::kThermometerInHand)},
+      {"dropper", [](const Scene& s) { return s.treatStep == Treat::kDropperThumb && s.eyesTreated == 0; },
+       treat(Treat::kDropperInHand)},
+      {"tissue", treat(Treat::kTissueThumb), treat(Treat::kTissueInHand)},
+      {"cotton", treat(Treat::kCottonThumb), treat(Treat::kCottonInHand)},
+      {"cap off", treat(Treat::kCapOff), treat(Treat::kFirstDabThumb)},
+      {"first dab", treat(Treat::kFirstDabThumb), treat(Treat::kFirstDabInHand)},
+      {"second dab", treat(Treat::kSecondDabThumb), treat(Treat::kSecondDabInHand)},
+      {"cap on", treat(Treat::kCapOn), treat(Treat::kDone)},
+      {"first strip", [](const Scene& s) { return s.finishStep == Finish::kStripThumb && s.stripsPlaced == 0; },
+       finish(Finish::kStripInHand)},
+      {"second strip", [](const Scene& s) { return s.stripsPlaced == 1 && s.finishStep == Finish::kStripSettling; },
+       finish(Finish::kStripInHand)},
+      {"spray", [](const Scene& s) { return s.stripsPlaced == 3; }, finish(Finish::kSprayInHand)},
+      {"cookie", finish(Finish::kCookieThumb), finish(Finish::kCookieInHand)},
+  };
+  Player player(game, {.releaseEarly = false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(player.playUntil([&] { return c.before(scene()); }));
+    ASSERT_FALSE(scene().hintPointer->isVisible()) << "the pointer is up already";
+    for (int frame = 0; frame < 600 && !scene().hintPointer->isVisible(); ++frame) game.wait(1.0f / 60);
+    ASSERT_TRUE(scene().hintPointer->isVisible());
+    game.down(scene().hintPointer->position());
+    EXPECT_TRUE(c.after(scene())) << "a touch at the pointer's tip, the moment it shows, did nothing";
+    game.up();
+  }
+}
+
+// A tool taken the moment its pointer shows, before the lock of the move before has run out, is still let go into a
+// lock of its own: a tap straight after the release cannot take it again while it flies home, where it would hide in
+// the hand and leave its thumb showing.
+TEST_F(FirstAid, AToolTakenAsItsPointerShowsLetsGoIntoALock) {
+  Player player(game, {.releaseEarly = false});
+  ASSERT_TRUE(player.playUntil([this] { return scene().treatStep == Scene::TreatStep::kThermometerThumb; }));
+  while (!scene().hintPointer->isVisible()) game.wait(1.0f / 60);
+  game.down(scene().hintPointer->position());
+  ASSERT_EQ(scene().treatStep, Scene::TreatStep::kThermometerInHand);
+  game.wait(0.2f);
+  game.up();
+  game.down(support::Game::centre(scene().thermometerPanel));
+  game.wait(0.7f);
+  const bool inHand = scene().treatStep == Scene::TreatStep::kThermometerInHand;
+  EXPECT_EQ(scene().thermometer->isVisible(), inHand);
+  EXPECT_NE(scene().thermometerPanel->isVisible(), inHand);
+  EXPECT_FALSE(inHand) << "taken again while it flew home";
+  game.up();
+}
+
 TEST_F(FirstAid, GameWaitsForTheOpeningButTheTopBarAnswers) {
   game.wait(1.5f);
   game.tap(support::Game::centre(scene().tippedBin));
@@ -118,6 +184,26 @@ TEST_F(FirstAid, LitterPickedAgainAtOnceTakesItsHintWithIt) {
   ASSERT_EQ(scene().binnedCount, 1);
   game.wait(1);
   EXPECT_FALSE(scene().hintPointer->isVisible());
+}
+
+// A bit of litter let go brings the drag hint back, and 3 s later the litter left on the floor starts to pulse:
+// the hint still starts on the peel however small the pulse has made it.
+TEST_F(FirstAid, TheLitterHintStartsOnThePeelWhileItPulses) {
+  tidyBinOpen();
+  const sv::Sprite* peel = scene().litter[1];
+  game.drag(peel->position(), peel->position() + Vec2{40, 30}, 0.1f);
+  ASSERT_EQ(scene().binStage, Scene::BinStage::kPicking);
+  game.wait(3.1f);
+  ASSERT_LT(peel->scale(), 1) << "the pulse has begun";
+  // The pointer rests at the hint's start, shown, before each glide.
+  for (int frame = 0; frame < 240 && !(scene().hintPointer->isVisible() &&
+                                       scene().hintPointer->position() == scene().hintFrom && peel->scale() < 0.95f);
+       ++frame)
+    game.wait(1.0f / 60);
+  ASSERT_LT(peel->scale(), 0.95f);
+  game.down(scene().hintFrom);
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kHolding) << "the hint's start at the peel's scale " << peel->scale();
+  game.up();
 }
 
 // A touch taken away by the system puts the tool home as a release does, and the step can be done again.

@@ -159,6 +159,8 @@ bool BathPlayer::step() {
     return waitUntil(
         [&] {
           if (!armed(t) && !done(t)) pesterMoving(s->toolThumb(t));
+          // Each tool's arrow comes only after the step before it has hidden the last one.
+          if (atFirstSight) return done(t) || s->hintArrow->isVisible();
           return armed(t) || done(t);
         },
         name);

@@ -27,6 +27,9 @@ class BathPlayer {
   // A finger that carries or rubs a tool: a quick one, or a child's slow one, under a point a frame.
   enum class Pace { kFast, kSlow };
   Pace pace = Pace::kFast;
+  // Takes each tool the moment the arrow shows it, as a child who waits for the arrow does, rather than once the
+  // tool has armed.
+  bool atFirstSight = false;
   // Called just before each tap on what the arrow points at, while the arrow shows.
   std::function<void()> beforeTap;
 
