@@ -47,8 +47,8 @@ constexpr Vec2 kThumbHintFrom{635, 102};
 constexpr Vec2 kToPot{247, 524};
 constexpr Vec2 kRoofToolHintFrom{544, 147}, kRoofToolHintTo{316, 644};
 constexpr Vec2 kWashHintTo{437, 578};
+// Touches open again this long after a release, and the glide hand comes back with them.
 constexpr float kAfterRelease = 0.6f;
-constexpr float kHintAfterRelease = 0.5f;
 constexpr float kHomeFlight = 0.5f;
 
 }  // namespace
@@ -360,7 +360,7 @@ void RudadAdaroDazivoView::release(const Chore& chore) {
     thumb->setOpacity(kWaiting);
     pulse(thumb);
   } else {
-    showDragHintFor(chore.waiting, kHintAfterRelease);
+    showDragHintFor(chore.waiting, kAfterRelease);
   }
   if (chore.released) (this->*chore.released)();
 }

@@ -24,6 +24,9 @@ constexpr int kCobwebTotal = 4;
 // Twenty bubbles and three dust patches.
 constexpr int kRinseTotal = 23;
 constexpr std::uint8_t kBubbleFull = 240, kPopped = 10;
+// A thumb waits a second and swings in for half a second; its glide hand comes once it is at rest, since a touch
+// at the hand's start while the thumb swings past would miss it.
+constexpr float kThumbWaits = 1, kThumbSwings = 0.5f, kThumbAtRest = kThumbWaits + kThumbSwings;
 
 // A wash tool's thumb, the sprite in the finger, and where the thumb rests and waits.
 struct WashTool {
@@ -64,10 +67,11 @@ void RudadAdaroDazivoView::openHouseCloseUp() {
 }
 
 void RudadAdaroDazivoView::offerWashThumb(int tool) {
-  slideIn(this->*kWashTools[tool].thumb, kWashTools[tool].rest, 0.5f, 1);
+  slideIn(this->*kWashTools[tool].thumb, kWashTools[tool].rest, kThumbSwings, kThumbWaits);
   scheduleOnce(&View::progressbar_Come, 1);
 }
 
+// Called a second after the tap on the house, when the broom's thumb is already at rest.
 void RudadAdaroDazivoView::offerCobwebBroom() {
   scheduleOnce(&View::touchmanage, 1);
   showDragHintFor(Code::kCobwebBroom, 1);
@@ -76,13 +80,13 @@ void RudadAdaroDazivoView::offerCobwebBroom() {
 void RudadAdaroDazivoView::offerBrush() {
   offerWashThumb(1);
   scheduleOnce(&View::touchmanage, 1);
-  showDragHintFor(Code::kBrush, 1);
+  showDragHintFor(Code::kBrush, kThumbAtRest);
 }
 
 void RudadAdaroDazivoView::offerShower() {
   offerWashThumb(2);
   scheduleOnce(&View::touchmanage, 1);
-  showDragHintFor(Code::kShower, 1);
+  showDragHintFor(Code::kShower, kThumbAtRest);
 }
 
 void RudadAdaroDazivoView::progressbar_Come(float) { progressBack->run(moveTo(0.4f, kBarIn)); }

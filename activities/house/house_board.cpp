@@ -17,8 +17,7 @@ std::string boardWith(int name) { return "name_board_0" + std::to_string(name) +
 
 void house_making::panel_board_come(float) {
   hideHint();
-  hintAt(kBoardHint.from, kBoardHint.to, 1);
-  unlockAt(1.1f);
+  unlockWithHint(kBoardHint.from, kBoardHint.to, 1.1f);
   slide(boardHand, 0, 1, kBoardHandHome);
   slide(nameBoard, 0, 1, kBoardHome, "panel_come.mp3");
   boardState = BoardState::kWaiting;
@@ -55,10 +54,9 @@ void house_making::fixBoard() {
 
 void house_making::releaseBoard() {
   hideHint();
-  hintAt(kBoardHint.from, kBoardHint.to, kHintAfterRelease);
+  unlockWithHint(kBoardHint.from, kBoardHint.to, kReleaseUnlock);
   audio::play("return_tool.mp3");
   nameBoard->run(backInOut(moveTo(kToolHome, kBoardHome)));
-  unlockAt(kReleaseUnlock);
   boardState = BoardState::kWaiting;
 }
 
@@ -105,7 +103,6 @@ void house_making::default_name_bord(float) {
 bool house_making::confirmName() {
   if (!hits(nameBoardDone) || !(nameBoardDone->scale() > 0.9f)) return false;
   hideHint();
-  hintAt(kFoodHint.from, kFoodHint.to, 2.5f);
   audio::play("panel_come.mp3");
   nameBoardDone->stopAllActions();
   nameBoardDone->setScale(0);
@@ -118,7 +115,7 @@ bool house_making::confirmName() {
   foodState = FoodState::kWaiting;
   lock();
   boardState = BoardState::kConfirmed;
-  unlockAt(2.6f);
+  unlockWithHint(kFoodHint.from, kFoodHint.to, 2.6f);
   return true;
 }
 
@@ -154,9 +151,8 @@ void house_making::pourFood() {
 
 void house_making::releaseFood() {
   hideHint();
-  hintAt(kFoodHint.from, kFoodHint.to, kHintAfterRelease);
+  unlockWithHint(kFoodHint.from, kFoodHint.to, kReleaseUnlock);
   audio::play("return_tool.mp3");
   food->run(backInOut(moveTo(kToolHome, kFoodHome)));
-  unlockAt(kReleaseUnlock);
   foodState = FoodState::kWaiting;
 }

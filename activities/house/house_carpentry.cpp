@@ -45,14 +45,13 @@ void house_making::placeLog(int k) {
 
 void house_making::openDrill() {
   hideHint();
-  hintAt(kDrillHint.from, kDrillHint.to, 1.5f);
   logsPlaced = 4;
   houseBase->setFile("house_00.png");
   for (Sprite* target : logTargets) target->hide();
   slide(drillThumb, 0.5f, 1, kDrillHome, "panel_come.mp3");
   // Runs after the 0.3 s reset of the last placing, so the logs end done.
   later(0.3f, [this] { logState = LogState::kDone; });
-  unlockAt(1.6f);
+  unlockWithHint(kDrillHint.from, kDrillHint.to, 1.6f);
   drillState = DrillState::kWaiting;
 }
 
@@ -60,7 +59,7 @@ void house_making::releaseLog() {
   hideHint();
   hintFrom = kLogHint.from;
   hintTo = kLogHint.to;
-  if (logsPlaced == 0) scheduleOnce(&house_making::callhandpointer, kHintAfterRelease);
+  if (logsPlaced == 0) scheduleOnce(&house_making::callhandpointer, kReleaseUnlock);
   const int k = logsPicked - 1;
   --logsPicked;
   audio::play("return_tool.mp3");
@@ -120,13 +119,12 @@ void house_making::drillHole(int k) {
 
 void house_making::openScrews() {
   hideHint();
-  hintAt(kScrewHint.from, kScrewHint.to, 5);
   drillThumb->run(after(
       3, spawn(backInOut(moveTo(0.5f, {kOffScreen, kDrillHome.y})), call([] { audio::play("tool_fly_back.mp3"); }))));
   slide(screwHand, 4, 1, kScrewHandHome);
   slide(screwThumb, 4, 1, kScrewThumbHome, "panel_come.mp3");
   screwState = ScrewState::kScrewWaiting;
-  unlockAt(5.1f);
+  unlockWithHint(kScrewHint.from, kScrewHint.to, 5.1f);
   // After the 2.5 s reset of the last hole, so the drill ends done.
   later(2.5f, [this] { drillState = DrillState::kDone; });
   holesDrilled = 7;
@@ -136,7 +134,7 @@ void house_making::releaseDrill() {
   hideHint();
   hintFrom = kDrillHint.from;
   hintTo = kDrillHint.to;
-  if (holesDrilled == 0) scheduleOnce(&house_making::callhandpointer, kHintAfterRelease);
+  if (holesDrilled == 0) scheduleOnce(&house_making::callhandpointer, kReleaseUnlock);
   audio::stop(drillSoundId);
   for (Sprite* ring : holeRings) ring->hide();
   audio::play("return_tool.mp3");
@@ -293,7 +291,7 @@ void house_making::hitScrew() {
     bringNextScrew();
     screwState = ScrewState::kScrewWaiting;
   }
-  unlockAt(4.6f);
+  unlockAt(kAfterHit);
   meterState = MeterState::kHit;
   lock();
 }

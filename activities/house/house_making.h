@@ -157,6 +157,8 @@ class house_making : public sv::Layer {
   // Devices that every step shares.
   void hideHint();
   void hintAt(sv::Vec2 from, sv::Vec2 to, float wait);
+  // Touches open after `wait` and the hint comes with them, so that what it shows answers from its first moment.
+  void unlockWithHint(sv::Vec2 from, sv::Vec2 to, float wait);
   void lock() { touchLock = 1; }
   void unlockAt(float wait);
   void later(float wait, std::function<void()> fn);

@@ -58,10 +58,11 @@ void convexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
 }
 }  // namespace
 
-// Opened by the sixth hammer hit, in the same touch; the bucket answers once that touch's lock ends.
+// Opened by the sixth hammer hit, in the same touch; the bucket answers once that touch's lock ends, and its hint
+// comes then.
 void house_making::openPaint() {
   hideHint();
-  hintAt(kPaintHint.from, kPaintHint.to, 4.5f);
+  hintAt(kPaintHint.from, kPaintHint.to, kAfterHit);
   slide(paintBucket, 3.5f, 1, kBucketHome, "panel_come.mp3");
   slide(brush, 3.5f, 1, kBrushHome);
   paintClip->show();
@@ -165,7 +166,7 @@ void house_making::releaseBrush() {
   hideHint();
   hintFrom = kPaintHint.from;
   hintTo = kPaintHint.to;
-  if (paintedCount == 0) scheduleOnce(&house_making::callhandpointer, kHintAfterRelease);
+  if (paintedCount == 0) scheduleOnce(&house_making::callhandpointer, kReleaseUnlock);
   brush->stopAllActions();
   audio::stop(paintSoundId);
   audio::play("return_tool.mp3");

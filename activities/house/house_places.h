@@ -159,7 +159,7 @@ constexpr HintEnds kFoodHint{{567.6f, 119.9f}, {231.6f, 106.4f}};
 
 // --- Times that several places use.
 constexpr float kToolHome = 0.5f;       // a tool let go flies home in this
-constexpr float kReleaseUnlock = 0.6f;  // touches open again this long after a tool is let go
-constexpr float kHintAfterRelease = 0.5f;
+constexpr float kReleaseUnlock = 0.6f;  // touches open again this long after a tool is let go, and its hint comes
+constexpr float kAfterHit = 4.6f;       // touches open again this long after a strike drives a screw in
 
 }  // namespace house

@@ -256,6 +256,12 @@ void house_making::hintAt(Vec2 from, Vec2 to, float wait) {
 
 void house_making::unlockAt(float wait) { scheduleOnce(&house_making::touch_manage, wait); }
 
+// Both are scheduled now with the same wait, so they run in the same frame and no touch comes between them.
+void house_making::unlockWithHint(Vec2 from, Vec2 to, float wait) {
+  unlockAt(wait);
+  hintAt(from, to, wait);
+}
+
 void house_making::later(float wait, std::function<void()> fn) { run(after(wait, call(std::move(fn)))); }
 
 bool house_making::hits(const Node* node) const { return node->boundingBox().contains(touchPoint); }

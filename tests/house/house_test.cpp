@@ -244,6 +244,51 @@ TEST(HouseReveal, StrokesFillTheMaskAsWholeDotsWould) {
   game.up();
 }
 
+// Each hint answers from its first frame: a touch at its start, the moment it shows, takes the tool, both when its
+// step opens and when it comes back after the tool was let go at once; the screw's does not come back.
+TEST_F(House, EveryHintsStartTakesTheToolFromItsFirstFrame) {
+  struct Case {
+    const char* tool;
+    std::function<bool(const S&)> opened, inHand;
+    bool comesBack;
+  };
+  const Case cases[] = {
+      {"log", [](const S&) { return true; }, [](const S& s) { return s.logState == S::LogState::kInHand; }, true},
+      {"drill", [](const S& s) { return s.drillState == S::DrillState::kWaiting && s.holesDrilled == 0; },
+       [](const S& s) { return s.drillState == S::DrillState::kInHand; }, true},
+      {"screw", [](const S& s) { return s.screwState == S::ScrewState::kScrewWaiting && s.hammerHits == 0; },
+       [](const S& s) { return s.screwState == S::ScrewState::kScrewInHand; }, false},
+      {"brush", [](const S& s) { return s.paintState == S::PaintState::kBucketWaiting; },
+       [](const S& s) { return s.paintState == S::PaintState::kBrushInHand; }, true},
+      {"board", [](const S& s) { return s.boardState == S::BoardState::kWaiting; },
+       [](const S& s) { return s.boardState == S::BoardState::kInHand; }, true},
+      {"food", [](const S& s) { return s.foodState == S::FoodState::kWaiting; },
+       [](const S& s) { return s.foodState == S::FoodState::kInHand; }, true},
+  };
+  Player player(game, {.releaseEarly = false, .missStrike = false});
+  // Waits for the hint, touches its start and lifts the finger at once; true when the touch took the tool.
+  const auto touchTheHintAsItShows = [this](const Case& c) {
+    for (int frame = 0; frame < 600 && !scene().hintPointer->isVisible(); ++frame) game.wait(1.0f / 60);
+    if (!scene().hintPointer->isVisible()) return false;
+    game.down(scene().hintFrom);
+    const bool taken = c.inHand(scene());
+    game.up();
+    return taken;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    ASSERT_TRUE(player.playUntil([&] { return c.opened(scene()); }));
+    ASSERT_FALSE(scene().hintPointer->isVisible()) << "the hint is up already";
+    if (!touchTheHintAsItShows(c)) {
+      ADD_FAILURE() << "a touch at the hint's start, the moment it showed, did nothing";
+      continue;
+    }
+    if (c.comesBack) {
+      EXPECT_TRUE(touchTheHintAsItShows(c)) << "the same, when the hint came back after the tool was let go";
+    }
+  }
+}
+
 // The meter's pointer is looked at ten times a second, but a strike is judged on where the pointer stands as the
 // finger lands: a tap on the very frames after it swings onto the green, from either side, drives the screw in,
 // and a tap well short of the green does not.

@@ -67,7 +67,7 @@ sv::Vec2 GardenPlayer::grip(const sv::Node* thing) {
 float GardenPlayer::pace() {
   // The glide hand takes a second over its drag: some ten points a frame.
   constexpr float kSlow = 0.5f, kGlide = 10;
-  return drags_++ % 2 == 0 ? kSlow : kGlide;
+  return slowStrokes && drags_++ % 2 == 0 ? kSlow : kGlide;
 }
 
 void GardenPlayer::carry(const sv::Node* thing, const sv::Node* target) {

@@ -16,6 +16,8 @@ class GardenPlayer {
 
   // Lets each carried thing go short of its target once, and checks that it flew home and can be taken again.
   bool letGoEarly = false;
+  // Every other drag at a child's slow pace; when false, each at the glide hand's own.
+  bool slowStrokes = true;
   // Drags that had to go on past the hint's end to reach their target: none, once the pictures have their sizes.
   int dragsPastTheHint = 0;
   // Drag hints shown from a place off the thing to be dragged.
@@ -46,7 +48,7 @@ class GardenPlayer {
   // Where a child puts the finger down on the thing: the glide hand's start when it lies on it.
   sv::Vec2 grip(const sv::Node* thing);
   bool gliding() const;
-  // Every other drag at a child's slow pace, the others at the glide hand's own.
+  // The pace of the next drag, in points a frame.
   float pace();
   // Carries the thing from where it is, along the hint to its end, and on to the target if it is not there yet;
   // lifts the finger at once.
