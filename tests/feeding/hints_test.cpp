@@ -98,22 +98,30 @@ TEST_F(FeedingHints, StepDoneBeforeItsArrowLeavesNoArrow) {
   EXPECT_FALSE(hintUp(5)) << "the bottle's arrow came after the bottle had gone";
   ASSERT_TRUE(player.finishRound());
 
-  game.tap(centre(scene()->appleThumb));
-  game.wait(0.3f);
-  game.drag(centre(scene()->appleUse), centre(scene()->mouthTarget), 0.1f);
-  ASSERT_TRUE(is(scene()->appleUse, Held::kDone));
-  game.wait(0.3f);
-  EXPECT_FALSE(hintUp(7)) << "the apple's arrow came after the apple had gone";
-  EXPECT_LT(scene()->appleUse->position().distance(sv::eating::kAppleAtMouth), 0.01f) << "the apple left the mouth";
-  ASSERT_TRUE(player.finishRound());
-
-  game.tap(centre(scene()->bananaThumb));
-  game.wait(0.3f);
-  game.drag(centre(scene()->bananaUse), centre(scene()->mouthTarget), 0.1f);
-  ASSERT_TRUE(is(scene()->bananaUseEat, Held::kDone));
-  game.wait(0.3f);
-  EXPECT_FALSE(hintUp(6)) << "the banana's arrow came after the banana had gone";
-  ASSERT_TRUE(player.finishRound());
+  // Each fruit: its thumb, what flies in, what is done at the mouth (the apple stays there itself, the banana gives
+  // way to its eaten picture), and the arrow due at the end of the flight.
+  using Member = sv::Sprite* sv::EatingScene::*;
+  struct Fruit {
+    const char* name;
+    Member thumb, flying, eaten;
+    int hint;
+  };
+  using sv::EatingScene;
+  for (const Fruit f :
+       {Fruit{"apple", &EatingScene::appleThumb, &EatingScene::appleUse, &EatingScene::appleUse, 7},
+        Fruit{"banana", &EatingScene::bananaThumb, &EatingScene::bananaUse, &EatingScene::bananaUseEat, 6}}) {
+    SCOPED_TRACE(f.name);
+    game.tap(centre(scene()->*f.thumb));
+    game.wait(0.3f);
+    game.drag(centre(scene()->*f.flying), centre(scene()->mouthTarget), 0.1f);
+    ASSERT_TRUE(is(scene()->*f.eaten, Held::kDone));
+    game.wait(0.3f);
+    EXPECT_FALSE(hintUp(f.hint)) << "the arrow came after the fruit had gone";
+    if (f.eaten == &EatingScene::appleUse) {
+      EXPECT_LT((scene()->*f.eaten)->position().distance(sv::eating::kAppleAtMouth), 0.01f) << "it left the mouth";
+    }
+    ASSERT_TRUE(player.finishRound());
+  }
 }
 
 // The banana tapped as it flies in and the finished bottle tapped as the panel closes, each let go at once: the
