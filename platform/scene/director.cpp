@@ -108,6 +108,9 @@ void Director::applyChanges() {
     Pending p = std::move(pending_[i]);
     if (ended_) break;
     Scene* top = runningScene();
+    // A scene pushed over a touch in play takes the rest of it from the covered scene, which hears it cancelled,
+    // so that nothing it picked up stays in the air beneath the new scene.
+    if (p.change == Change::kPush) cancelClaims();
     if (top) top->onExit();
     switch (p.change) {
       case Change::kReplace:
@@ -175,6 +178,12 @@ void Director::deliverToClaimants(Input input) {
     const auto& handler = input == Input::kMove ? l->moved : input == Input::kUp ? l->ended : l->cancelled;
     if (handler) handler(touch_);
   }
+}
+
+void Director::cancelClaims() {
+  if (!primary_) return;
+  deliverToClaimants(Input::kCancel);
+  claimants_.clear();
 }
 
 void Director::dispatchInput() {

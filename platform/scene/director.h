@@ -80,6 +80,7 @@ class Director {
   void dispatchInput();
   void deliverBegan();
   void deliverToClaimants(Input input);
+  void cancelClaims();
   void applyChanges();
   void announce();
   std::vector<Node*> listenersTopFirst() const;

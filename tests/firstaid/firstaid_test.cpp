@@ -206,6 +206,25 @@ TEST_F(FirstAid, TheLitterHintStartsOnThePeelWhileItPulses) {
   game.up();
 }
 
+// A bit of litter let go on the level button and the button pressed at once, while the litter still lies there:
+// the press opens the exit popup and also takes the litter up again, and once the popup is closed the litter must
+// be back on the floor, not held under the button for good.
+TEST_F(FirstAid, LitterTakenUpByThePressThatOpensThePopupGoesHome) {
+  tidyBinOpen();
+  const sv::Sprite* item = scene().litter[0];
+  const Vec2 button = support::Game::centre(scene().frame.levelButton());
+  game.drag(item->position(), button, 0.3f);
+  game.tap(button);
+  ASSERT_EQ(game.sceneClass(), "Exit_PopUp_Ad_View");
+  game.tap(support::Game::centre(game.shown("NA_EP_NO.png")));
+  ASSERT_EQ(game.sceneClass(), "first_aid_kit_view");
+  game.wait(0.7f);
+  EXPECT_EQ(scene().binStage, Scene::BinStage::kPicking);
+  EXPECT_EQ(item->opacity(), Scene::kWaiting);
+  Player player(game);
+  EXPECT_TRUE(player.finish());
+}
+
 // A touch taken away by the system puts the tool home as a release does, and the step can be done again.
 TEST_F(FirstAid, CancelledDragPutsTheToolHome) {
   tidyBinOpen();

@@ -94,6 +94,31 @@ TEST_F(TouchStage, ARemovedNodeHearsNoMore) {
   EXPECT_EQ(heard.log, std::vector<std::string>{"gone began 10"});
 }
 
+// A scene pushed by the touch that is in play takes the rest of that touch: the covered scene hears it cancelled
+// at the push, and nothing after; the pushed scene never saw it begin, so it hears nothing of it either.
+TEST_F(TouchStage, APushOverATouchInPlayCancelsItForTheCoveredScene) {
+  heard.add(*layer, "covered", 0, true);
+  auto pushed = std::make_unique<Scene>();
+  heard.add(*pushed, "pushed", 0, true);
+  auto l = std::make_unique<TouchListener>();
+  l->began = [&](const Touch&) {
+    director().pushScene(std::move(pushed));
+    return true;
+  };
+  layer->addChild(std::make_unique<Node>(), 10)->setTouchListener(std::move(l));
+  director().touchDown(0, {10, 10});
+  frame();
+  EXPECT_EQ(director().depth(), 2);
+  director().touchMove(0, {20, 10});
+  director().touchUp(0);
+  frame();
+  frame();
+  EXPECT_EQ(heard.log, (std::vector<std::string>{"covered began 10", "covered cancelled"}));
+  director().touchDown(0, {30, 10});
+  frame();
+  EXPECT_EQ(heard.log.back(), "pushed began 30");
+}
+
 TEST_F(TouchStage, SceneChangesWaitForTheEndOfTheFrame) {
   auto l = std::make_unique<TouchListener>();
   l->began = [&](const Touch&) {
