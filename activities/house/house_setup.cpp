@@ -165,6 +165,8 @@ void house_making::buildPaint() {
   slider->setValue(kSliderStart);
   slider->setEnabled(true);
   slider->setCallback([this](Slider* sender) { valueChangedCallback(sender); });
+  // At the maximum the knob stands under the done tick's top, which is drawn over it and keeps its taps.
+  slider->setThumbLeaves([this](Vec2 at) { return tintDone->boundingBox().contains(toLocal(at)); });
   tintSlider = addChild(std::move(slider), 10);
   tintDone = addSprite("color_select.png", {kOffScreen, kTintDoneHome.y}, 1, 10);
   tintDone->hide();

@@ -57,10 +57,14 @@ void Slider::place() {
 }
 
 bool Slider::began(const Touch& touch) {
+  if (!enabled_ || !canReach(*this, touch.location)) return false;
   const Size size = contentSize();
-  if (!enabled_ || !canReach(*this, touch.location) ||
-      !Rect{0, 0, size.width, size.height}.contains(toLocal(touch.location)))
-    return false;
+  const Vec2 at = toLocal(touch.location);
+  const bool onBar = Rect{0, 0, size.width, size.height}.contains(at);
+  const Rect knob = thumb_->boundingBox();
+  const bool onThumb = at.distance(knob.center()) <= std::min(knob.size.width, knob.size.height) / 2 &&
+                       !(thumbLeaves_ && thumbLeaves_(touch.location));
+  if (!onBar && !onThumb) return false;
   follow(touch);
   return true;
 }

@@ -1,8 +1,9 @@
 // A bar with a thumb that a finger drags along it, and a progress picture that fills the bar up to the thumb.
 // The value runs between a minimum and a maximum; the percent is taken from the finger in the slider's own
-// space, so a turned slider follows the finger along its turned bar. A touch starts on the bar itself, not on the
-// thumb where it stands out past the bar's ends and sides, so that the slider takes no taps meant for its
-// neighbours; once started, the drag follows the finger wherever it goes.
+// space, so a turned slider follows the finger along its turned bar. A touch starts on the bar or on the thumb, a
+// round knob, within the circle it is drawn in, also where it stands out past the bar's ends and sides, except at
+// the places that the owner leaves to a neighbour drawn over it; once started, the drag follows the finger wherever
+// it goes.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,8 @@ class Slider : public Node {
   void setPercent(float percent);
   void setCallback(Callback callback) { callback_ = std::move(callback); }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Places, in world points, where the thumb leaves a touch to a neighbour drawn over it.
+  void setThumbLeaves(std::function<bool(Vec2)> leaves) { thumbLeaves_ = std::move(leaves); }
 
   Sprite& thumb() const { return *thumb_; }
 
@@ -45,6 +48,7 @@ class Slider : public Node {
   float minimum_ = 0, maximum_ = 100, value_ = 0;
   bool enabled_ = true;
   Callback callback_;
+  std::function<bool(Vec2)> thumbLeaves_;
 };
 
 }  // namespace sv

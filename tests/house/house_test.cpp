@@ -38,6 +38,14 @@ class House : public ::testing::Test {
     ASSERT_NE(game.layer<S>(), nullptr);
   }
   S& scene() { return *game.layer<S>(); }
+  // Played up to the tint step, the slider in place and touches open.
+  bool reachTinting() {
+    Player player(game, {.releaseEarly = false, .missStrike = false});
+    return player.playUntil([this] {
+      const S& s = scene();
+      return s.paintState == S::PaintState::kDone && s.touchLock == 0 && s.tintSlider->runningActions() == 0;
+    });
+  }
   void expectNoErrors() {
     const auto errors = game.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -334,11 +342,7 @@ TEST_F(House, AStrikeCountsFromTheFirstFrameThePointerStandsOnTheGreen) {
 // The slider answers on its bar alone. The done tick lies just below the bar's lower end and the play-area button,
 // hidden while the slider is out, just above its upper end: a tap on either is theirs, and does not tint.
 TEST_F(House, TheTintSliderAnswersOnItsBarAlone) {
-  Player player(game, {.releaseEarly = false, .missStrike = false});
-  ASSERT_TRUE(player.playUntil([this] {
-    const S& s = scene();
-    return s.paintState == S::PaintState::kDone && s.touchLock == 0 && s.tintSlider->runningActions() == 0;
-  }));
+  ASSERT_TRUE(reachTinting());
   const sv::Slider& slider = *scene().tintSlider;
   ASSERT_EQ(slider.position(), house::kSliderHome);
   const float untouched = slider.value();
@@ -360,6 +364,42 @@ TEST_F(House, TheTintSliderAnswersOnItsBarAlone) {
   game.tap(support::Game::centre(scene().frame.playAreaButton()));
   EXPECT_EQ(slider.value(), tinted);
   EXPECT_EQ(game.sceneClass(), "PlayArea_NewScreen");
+}
+
+// The knob, where it is drawn, takes a touch as well as the bar: on its sides, which stand out past the bar's, and
+// on the half that stands past an end. At the bar's ends it reaches the hidden play-area button's centre and the
+// done tick's top, which keep their taps.
+TEST_F(House, TheTintKnobAnswersWhereItIsDrawn) {
+  ASSERT_TRUE(reachTinting());
+  const sv::Slider& slider = *scene().tintSlider;
+  const auto knob = [&] { return support::Game::centre(&slider.thumb()); };
+  // Across the bar, the knob's outer ten points.
+  float before = slider.value();
+  game.drag(knob() + Vec2{25, 0}, knob() + Vec2{25, -60}, 0.3f);
+  EXPECT_GT(slider.value(), before) << "a drag begun on the knob's side";
+  // Up to the minimum, then from the half of the knob that stands past the bar's upper end.
+  game.drag(knob(), knob() + Vec2{0, 300}, 0.3f);
+  ASSERT_EQ(slider.value(), house::kSliderMinimum);
+  game.drag(knob() + Vec2{0, 20}, knob() + Vec2{0, -40}, 0.3f);
+  EXPECT_GT(slider.value(), house::kSliderMinimum) << "a drag begun past the bar's upper end";
+  ASSERT_EQ(game.sceneClass(), "house_making") << "the knob's upper half opened the level grid";
+  game.drag(knob(), knob() + Vec2{0, 300}, 0.3f);
+  ASSERT_EQ(slider.value(), house::kSliderMinimum);
+  game.tap(support::Game::centre(scene().frame.playAreaButton()));
+  ASSERT_EQ(game.sceneClass(), "PlayArea_NewScreen");
+  EXPECT_EQ(slider.value(), house::kSliderMinimum);
+  game.tap(support::Game::centre(game.shown("TrovaP_Close.png")));
+  ASSERT_EQ(game.sceneClass(), "house_making");
+  // Down to the maximum, then past the bar's lower end, over the tick.
+  game.drag(knob(), knob() + Vec2{0, -300}, 0.3f);
+  ASSERT_EQ(slider.value(), house::kSliderMaximum);
+  game.drag(knob() + Vec2{0, -12}, knob() + Vec2{0, 40}, 0.3f);
+  EXPECT_LT(slider.value(), house::kSliderMaximum) << "a drag begun past the bar's lower end";
+  game.drag(knob(), knob() + Vec2{0, -300}, 0.3f);
+  game.wait(0.2f);
+  game.tap(house::kTintDoneHome + Vec2{0, 36});
+  EXPECT_EQ(scene().tintState, S::TintState::kDone);
+  EXPECT_EQ(slider.value(), house::kSliderMaximum);
 }
 
 // The slider's last whole value outlives the scene and tints the next visit's house from the start.
