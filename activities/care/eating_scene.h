@@ -269,6 +269,7 @@ class EatingScene : public Layer {
   // The cloth.
   void pickCloth();
   void rubWithCloth();
+  bool spongeOnSplat() const;
   void releaseCloth();
   void resetApple();
   void resetBanana();

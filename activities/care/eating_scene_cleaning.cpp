@@ -50,7 +50,7 @@ void EatingScene::pickCloth() {
 void EatingScene::rubWithCloth() {
   if (cleaningToolState != ClothState::kInHand) return;
   follow(cleaningTool);
-  if (overlaps(cleaningTool, dirtSplat) && rubCount < kRubsToClean) {
+  if (spongeOnSplat() && rubCount < kRubsToClean) {
     ++rubCount;
     dirtSplat->setOpacity(static_cast<std::uint8_t>(dirtSplat->opacity() - kRubFade));
     audio::resume(rubSoundId);
@@ -65,6 +65,10 @@ void EatingScene::rubWithCloth() {
   cleaningTool->run(
       sequence(spawn(backIn(moveTo(1, cleaningTool->position() + kClothLeaves)), call([this] { Soundcall(5); })),
                call([this] { resetobject(1); })));
+}
+
+bool EatingScene::spongeOnSplat() const {
+  return cleaningTool->nodeToParent().applyToRect(kSpongeDrawn).intersects(dirtSplat->boundingBox());
 }
 
 void EatingScene::releaseCloth() {

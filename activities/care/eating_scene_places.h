@@ -37,6 +37,9 @@ inline constexpr Vec2 kClothPark{-300, 236};
 inline constexpr Vec2 kClothReady{135, 236};
 inline constexpr float kClothRestScale = 0.5f;
 inline constexpr float kClothInHandScale = 1;
+// The sponge fills only this part of its picture, in the picture's own points: the clear margins above and below
+// stretch its waiting box up under its arrow's tip, but only the sponge itself rubs.
+inline constexpr Rect kSpongeDrawn{11, 187, 178, 112};
 inline constexpr int kRubsToClean = 90;
 inline constexpr int kRubFade = 2;
 inline constexpr Vec2 kClothLeaves{-800, 0};

@@ -40,6 +40,17 @@ class FeedingTest : public ::testing::Test {
     return arrow->isVisible() || arrow->runningActions() > 0;
   }
   static const sv::eating::HintPath& hint(int code) { return *sv::eating::hintPath(code); }
+  // Plays apple rounds until one is thrown (of two rounds one is): true with the splat up and the cloth ready.
+  bool throwAnApple() {
+    for (int round = 0; round < 2 && !scene()->dirtSplat->isVisible(); ++round) {
+      game.tap(support::Game::centre(scene()->appleThumb));
+      game.wait(0.6f);
+      game.drag(support::Game::centre(scene()->appleUse), support::Game::centre(scene()->mouthTarget), 0.4f);
+      game.wait(2.5f);
+      if (!scene()->dirtSplat->isVisible() && !player.finishRound()) return false;
+    }
+    return scene()->dirtSplat->isVisible() && scene()->cleaningToolState == sv::ClothState::kReady;
+  }
   // Waits frame by frame, at most `seconds`, until `done` holds; true if it did.
   template <class Done>
   bool waitUntil(Done done, float seconds) {

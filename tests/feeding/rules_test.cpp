@@ -1,5 +1,6 @@
 // The feeding rules that a child would notice going wrong: the mended faults, the pairing of outcomes, the
 // idle voices and the next button that is live from the start.
+#include "platform/render/image.h"
 #include "tests/feeding/feeding_fixture.h"
 
 namespace feeding {
@@ -41,24 +42,45 @@ TEST_F(FeedingTest, ToolOnItsWayHomeCannotBeTakenAgain) {
 // A cloth let go over the splat and rubbed again at once does not rub while it flies back.
 TEST_F(FeedingTest, ClothOnItsWayBackDoesNotRub) {
   player.setLetGoEarly(false);
-  // Of two rounds one is thrown; stop at the first splat.
-  for (int round = 0; round < 2 && !scene()->dirtSplat->isVisible(); ++round) {
-    game.tap(centre(scene()->appleThumb));
-    game.wait(0.6f);
-    game.drag(centre(scene()->appleUse), centre(scene()->mouthTarget), 0.4f);
-    game.wait(2.5f);
-    if (!scene()->dirtSplat->isVisible()) {
-      ASSERT_TRUE(player.finishRound());
-    }
-  }
-  ASSERT_TRUE(scene()->dirtSplat->isVisible());
-  ASSERT_EQ(scene()->cleaningToolState, sv::ClothState::kReady);
+  ASSERT_TRUE(throwAnApple());
   game.drag(centre(scene()->cleaningTool), centre(scene()->dirtSplat), 0.2f);
   const int rubbed = scene()->rubCount;
   game.drag(centre(scene()->dirtSplat), centre(scene()->dirtSplat) + Vec2{40, 0}, 0.05f);
   EXPECT_EQ(scene()->rubCount, rubbed);
   game.wait(0.2f);
   EXPECT_EQ(scene()->cleaningToolState, sv::ClothState::kReady);
+  EXPECT_TRUE(player.finishRound());
+}
+
+// Only the sponge rubs, not the clear margins of its picture: held well above or below the splat it leaves the
+// splat as it is, and on the splat it rubs it away. What rubs is what the picture draws.
+TEST_F(FeedingTest, OnlyTheSpongeWhereItIsDrawnRubs) {
+  const auto picture = sv::render::decodeImage("newtool.png");
+  ASSERT_TRUE(picture);
+  const sv::Rect& sponge = sv::eating::kSpongeDrawn;
+  const int height = picture->height;
+  EXPECT_EQ(sv::render::coveredPixels(*picture),
+            (sv::render::PixelBox{int(sponge.minX()), height - int(sponge.maxY()), int(sponge.maxX()),
+                                  height - int(sponge.minY())}));
+
+  player.setLetGoEarly(false);
+  ASSERT_TRUE(throwAnApple());
+  const Vec2 splat = centre(scene()->dirtSplat);
+  // Takes the sponge and rubs it from side to side across the splat, `above` points over its middle.
+  const auto rubAt = [this, splat](float above) {
+    game.down(centre(scene()->cleaningTool));
+    ASSERT_EQ(scene()->cleaningToolState, sv::ClothState::kInHand);
+    for (float x = -100; x <= 100; x += 4) game.move(splat + Vec2{x, above});
+    game.up();
+    game.wait(0.2f);
+  };
+  for (const float above : {300.f, -290.f}) {
+    rubAt(above);
+    EXPECT_EQ(scene()->rubCount, 0) << "the sponge rubbed, held " << above << " points over the splat";
+    EXPECT_EQ(int{scene()->dirtSplat->opacity()}, 255);
+  }
+  rubAt(0);
+  EXPECT_EQ(scene()->rubCount, 51);
   EXPECT_TRUE(player.finishRound());
 }
 
