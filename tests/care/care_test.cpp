@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 
+#include "platform/render/image.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
 #include "tests/support/care_player.h"
@@ -81,6 +84,64 @@ TEST_F(CareTest, PlaysThroughByTouchAloneToTheNextLevel) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "nail_clipper.mp3"), 8);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cream.mp3"), 5);
   EXPECT_GE(std::count(sounds.begin(), sounds.end(), "item_back_to_place.mp3"), 7) << "each tool let go once";
+}
+
+// Whether the cub covers a point of its own space with a picture that shows (the soft shadows on the mat do not
+// count): each quad is a parallelogram, so the point's place in it gives the pixel of the atlas page that it shows.
+bool cubCovers(const sv::skeleton::Skeleton& cub, const std::vector<sv::render::Image>& pages, sv::Vec2 p) {
+  for (const sv::skeleton::Quad& q : cub.quads()) {
+    const sv::Vec2 origin = q.corners[1], across = q.corners[3] - origin, up = q.corners[0] - origin, d = p - origin;
+    const float det = across.x * up.y - across.y * up.x;
+    const float s = (d.x * up.y - d.y * up.x) / det, t = (across.x * d.y - across.y * d.x) / det;
+    if (s < 0 || s > 1 || t < 0 || t > 1) continue;
+    const sv::render::Image& page = pages.at(std::size_t(q.page));
+    const float u = q.uvs[1].x + s * (q.uvs[3].x - q.uvs[1].x), v = q.uvs[1].y + t * (q.uvs[0].y - q.uvs[1].y);
+    const int x = std::min(int(u * float(page.width)), page.width - 1);
+    const int y = std::min(int(v * float(page.height)), page.height - 1);
+    if (page.pixels[std::size_t(y * page.width + x) * 4 + 3] * q.color.a >= 128 * 255) return true;
+  }
+  return false;
+}
+
+// Lying on the mat, the cub's chin rests on its chest in every pose of every animation: across the neck, 40 points
+// to either side of its middle, no point between the face and the body shows the mat.
+TEST_F(CareTest, TheCubsHeadJoinsItsBodyInEveryPose) {
+  sv::skeleton::Skeleton cub = care()->nodes().baby->skeleton();
+  std::vector<sv::render::Image> pages;
+  for (const sv::skeleton::AtlasPage& page : cub.data().pages) {
+    auto image = sv::render::decodeImage(page.image);
+    ASSERT_TRUE(image) << page.image;
+    pages.push_back(std::move(*image));
+  }
+  ASSERT_FALSE(cub.data().animations.empty());
+  // The first point of the mat seen across the neck, if any.
+  const auto gapAcrossTheNeck = [&]() -> std::optional<sv::Vec2> {
+    const sv::Affine head = cub.boneWorld("head");
+    const sv::Vec2 neck = head.apply({0, 0}), axis = head.apply({0, 1}) - neck, up = axis / axis.length();
+    const sv::Vec2 side{up.y, -up.x};
+    for (float along = -30; along <= 30; along += 1) {
+      for (float aside = -40; aside <= 40; aside += 5) {
+        const sv::Vec2 p = neck + up * along + side * aside;
+        if (!cubCovers(cub, pages, p)) return p;
+      }
+    }
+    return std::nullopt;
+  };
+  for (const sv::skeleton::Animation& animation : cub.data().animations) {
+    cub.setBonesToSetupPose();
+    cub.setAnimation(0, animation.name, true);
+    cub.setTimeScale(1);
+    constexpr int kSamples = 60;
+    int gapped = 0;
+    std::ostringstream first;
+    for (int i = 0; i <= kSamples; ++i, cub.update(animation.duration / kSamples)) {
+      const auto gap = gapAcrossTheNeck();
+      if (gap && gapped++ == 0)
+        first << " first at " << animation.duration * float(i) / kSamples << " s, (" << gap->x << ", " << gap->y << ")";
+    }
+    EXPECT_EQ(gapped, 0) << animation.name << " shows the mat between the chin and the chest in " << gapped << " of "
+                         << kSamples + 1 << " poses:" << first.str();
+  }
 }
 
 class CareAfterRandomTouches : public CareTest, public ::testing::WithParamInterface<std::uint64_t> {
