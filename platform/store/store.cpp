@@ -54,13 +54,16 @@ bool fitsInInt(const json& value) {
   return false;
 }
 
-// The values of a store file, or nothing when it is not an object of ints and bools.
+// Equal and of one kind: to the JSON library 1 and 1.0 are the same number, but only one of them is a count.
+bool same(const json& a, const json& b) {
+  return a.is_boolean() == b.is_boolean() && a.is_number_float() == b.is_number_float() && a == b;
+}
+
+// The values of a store file, or nothing when it is not a JSON object. Whatever the object holds is kept, so that
+// a file of another version keeps what this one does not know; each read takes only a value of its own kind.
 std::optional<json> parse(const std::string& text) {
   json values = json::parse(text, nullptr, false);
   if (values.is_discarded() || !values.is_object()) return std::nullopt;
-  for (const auto& [key, value] : values.items()) {
-    if (!value.is_boolean() && !fitsInInt(value)) return std::nullopt;
-  }
   return values;
 }
 
@@ -71,6 +74,38 @@ std::optional<std::string> readWhole(const fs::path& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+// The file that the store lives in: the path itself, or the file that a link there leads to (which may not exist
+// yet), or why nothing there can hold it.
+struct Place {
+  fs::path file;
+  std::string refusal;
+};
+
+Place placeOf(const fs::path& given) {
+  constexpr int kMostLinks = 40;
+  fs::path path = given;
+  for (int links = 0;; ++links) {
+    std::error_code failed;
+    const fs::file_status status = fs::symlink_status(path, failed);
+    if (status.type() == fs::file_type::regular) return {path, ""};
+    if (status.type() == fs::file_type::symlink && links < kMostLinks) {
+      const fs::path target = fs::read_symlink(path, failed);
+      if (failed) return {{}, failed.message()};
+      path = target.is_absolute() ? target : path.parent_path() / target;
+      continue;
+    }
+    if (status.type() == fs::file_type::not_found) {
+      const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+      if (fs::is_directory(folder, failed)) return {path, ""};
+      return {{}, "there is no folder " + folder.string()};
+    }
+    if (status.type() == fs::file_type::symlink) return {{}, "its links go round in a circle"};
+    if (status.type() == fs::file_type::directory) return {{}, "it is a folder, not a file"};
+    if (failed) return {{}, failed.message()};
+    return {{}, "it is not a regular file"};
+  }
 }
 
 struct Store {
@@ -104,7 +139,15 @@ struct Store {
                  "; starting from the defaults");
   }
 
+  // Never moves or writes over what is not a regular file: the values then stay in memory.
   void load() {
+    const Place place = placeOf(*path);
+    if (place.file.empty()) {
+      trace::error("cannot keep progress in " + path->string() + ": " + place.refusal + "; keeping it in memory");
+      path.reset();
+      return;
+    }
+    path = place.file;
     std::error_code missing;
     if (!fs::exists(*path, missing)) return;
     const auto text = readWhole(*path);
@@ -146,7 +189,7 @@ struct Store {
 
   void set(const std::string& key, json value, const std::string& shown) {
     trace::emit("store", {key, shown});
-    if (values.contains(key) && values[key] == value) return;
+    if (const auto found = values.find(key); found != values.end() && same(*found, value)) return;
     values[key] = std::move(value);
     if (!path) return;
     if (!writable) return;
@@ -173,15 +216,13 @@ void open(const std::string& path) {
 int getInt(const std::string& key, int fallback) {
   const json& values = store().values;
   const auto found = values.find(key);
-  if (found == values.end()) return fallback;
-  return found->is_boolean() ? int(found->get<bool>()) : found->get<int>();
+  return found != values.end() && fitsInInt(*found) ? found->get<int>() : fallback;
 }
 
 bool getBool(const std::string& key, bool fallback) {
   const json& values = store().values;
   const auto found = values.find(key);
-  if (found == values.end()) return fallback;
-  return found->is_boolean() ? found->get<bool>() : found->get<int>() != 0;
+  return found != values.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
 void setInt(const std::string& key, int value) { store().set(key, value, std::to_string(value)); }
