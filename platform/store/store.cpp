@@ -1,6 +1,7 @@
 #include "platform/store/store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/base/trace.h"
 
@@ -22,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileClose>;
 
 // A POSIX descriptor that closes itself; the folder has to be opened this way to be synced.
 class Descriptor {
@@ -44,6 +40,16 @@ class Descriptor {
 };
 
 std::string lastSystemError() { return std::strerror(errno); }
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(std::size_t(written));
+  }
+  return true;
+}
 
 bool fitsInInt(const json& value) {
   if (value.is_number_unsigned()) return value.get<json::number_unsigned_t>() <= INT_MAX;
@@ -166,11 +172,13 @@ struct Store {
     temporary += ".tmp";
     const std::string text = values.dump(1);
     {
-      File file(std::fopen(temporary.c_str(), "wb"));
-      if (!file) return lastSystemError();
-      const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                           std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
-      if (!written) {
+      // Not through a link, nor into a folder or a pipe that stands under the name: those are not the store's.
+      const Descriptor file(
+          ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+      if (file.get() < 0) return temporary.string() + ": " + lastSystemError();
+      struct stat info {};
+      if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return temporary.string() + " is in the way";
+      if (!writeAll(file.get(), text) || ::fsync(file.get()) != 0) {
         const std::string reason = lastSystemError();
         std::remove(temporary.c_str());
         return reason;

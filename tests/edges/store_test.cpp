@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -244,6 +245,31 @@ TEST_F(Store, ALinkIsFollowedToItsFileAndStaysALink) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
   store::setInt("LevelPlay1", 1);
   EXPECT_EQ(nlohmann::json::parse(contentsOf(target)), nlohmann::json::parse(R"({"LevelPlay1": 1})"));
+}
+
+// The new file is written beside the old one under a name of the store's own; whatever else stands under that name
+// is not written through, removed or waited on.
+TEST_F(Store, WhatStandsWhereTheNewFileGoesIsLeftAlone) {
+  std::ofstream(folder.path / "mine") << "mine";
+  const fs::path inTheWay = folder.path / "store.json.tmp";
+  const std::function<void()> obstacles[] = {
+      [&] { fs::create_symlink(folder.path / "mine", inTheWay); },
+      [&] { fs::create_directory(inTheWay); },
+      [&] { ASSERT_EQ(mkfifo(inTheWay.c_str(), 0600), 0); },
+  };
+  for (const auto& putInTheWay : obstacles) {
+    putInTheWay();
+    reopen();
+    record.lines.clear();
+    store::setInt("LevelPlay1", 1);
+    store::setInt("LevelPlay1", 2);
+    EXPECT_EQ(record.of("error").size(), 1u);
+    EXPECT_EQ(store::getInt("LevelPlay1"), 2);
+    EXPECT_EQ(contentsOf(folder.path / "mine"), "mine");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(inTheWay)));
+    EXPECT_FALSE(fs::exists(file()));
+    fs::remove(inTheWay);
+  }
 }
 
 TEST_F(Store, AFolderThatGoesAwayIsReportedOnceAndTheValuesStayInMemory) {
