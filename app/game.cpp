@@ -16,6 +16,7 @@
 #include "app/shared_state.h"
 #include "platform/audio/audio.h"
 #include "platform/base/trace.h"
+#include "platform/io/assets.h"
 #include "platform/scene/director.h"
 
 namespace game {
@@ -38,6 +39,18 @@ const std::map<std::string, SceneFactory>& shellScreens() {
 }
 
 }  // namespace
+
+bool useAssets(const std::string& folder) {
+  // A folder without the first screen's picture is not the game's, whatever else it holds: a missing one, an
+  // empty one, the sources of the pictures.
+  if (!sv::assets::holds(folder, sv::Loading_TubbinsGame::kBackground)) {
+    sv::trace::error("the assets folder \"" + folder + "\" does not hold the game's files (it has no " +
+                     sv::Loading_TubbinsGame::kBackground + "); the game does not start");
+    return false;
+  }
+  sv::assets::setFolder(folder);
+  return true;
+}
 
 void initialise() {
   sv::trace::log("main: initialising");

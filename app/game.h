@@ -6,6 +6,9 @@
 
 namespace game {
 
+// Makes the folder the one that the game's files are read from, when it holds them; otherwise leaves the folder as
+// it was, reports one error that names it and answers false, and the game is not to start.
+bool useAssets(const std::string& folder);
 // The library's initialisation entry: creates the application object.
 void initialise();
 // Launch finished: sets up the design frame, the sounds and the music, and runs the splash. False on failure.

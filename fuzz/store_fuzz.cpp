@@ -1,5 +1,6 @@
 // Feeds a store file to the store the way the game opens it, from a file, then checks that it loses nothing:
-// every value it took reads back the same after a write and a fresh open.
+// every value it took reads back the same after a write and a fresh open, and a file that was a JSON object
+// keeps every other key as it stood.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -27,14 +28,9 @@ void removeFolder() {
   fs::remove_all(folder(), ignored);
 }
 
-// The keys that the text names, whether or not the store takes it.
-std::vector<std::string> keysOf(std::string_view text) {
-  std::vector<std::string> keys;
-  const nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
-  if (values.is_object()) {
-    for (const auto& [key, value] : values.items()) keys.push_back(key);
-  }
-  return keys;
+nlohmann::json objectIn(std::string_view text) {
+  nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
+  return values.is_object() ? values : nlohmann::json::object();
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -68,10 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool flag;
   };
   std::vector<Value> taken;
-  for (const std::string& key : keysOf(text)) {
-    taken.push_back({key, sv::store::getInt(key, -7), sv::store::getBool(key, true)});
+  nlohmann::json expected = objectIn(text);
+  for (const auto& item : expected.items()) {
+    taken.push_back({item.key(), sv::store::getInt(item.key(), -7), sv::store::getBool(item.key(), true)});
   }
   sv::store::setInt("LevelPlay1", 5);
+  expected["LevelPlay1"] = 5;
+  std::ifstream written(file, std::ios::binary);
+  if (nlohmann::json::parse(written, nullptr, false) != expected) fail("the file written is not the one read");
 
   const int errorsBefore = sv::trace::errorCount();
   sv::store::open(file);

@@ -30,7 +30,7 @@ enum Route { kUnlockGrid = 2, kMoreApps = 3, kOverlayAd = 4 };
 
 bool Loading_TubbinsGame::init() {
   checkMusic();
-  background = placeSprite(this, "Account_Load_bg.png", {384, 512});
+  background = placeSprite(this, kBackground, {384, 512});
   blinkingCharacter = place(this, SkeletonNode::create("Blink_Spine.json", "Blink_Spine.atlas"), {400, 339});
   blinkingCharacter->setAnimation(0, "Blink", true);
   title = placeSprite(this, "Account_Title_name.png", kTitlePlace);

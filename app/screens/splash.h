@@ -16,6 +16,8 @@ class Sprite;
 
 class Loading_TubbinsGame : public Layer {
  public:
+  static constexpr const char* kBackground = "Account_Load_bg.png";
+
   static std::unique_ptr<Scene> createScene() { return makeScene<Loading_TubbinsGame>(); }
   bool init() override;
 

@@ -8,7 +8,6 @@
 #include "app/game.h"
 #include "hosts/window/game_loop.h"
 #include "hosts/window/view.h"
-#include "platform/io/assets.h"
 #include "platform/java/bridges.h"
 #include "platform/store/store.h"
 
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "snorvale: %s\n%s", options.error.c_str(), kUsage);
     return 2;
   }
-  sv::assets::setFolder(options.assets.empty() ? sdlPath(SDL_GetBasePath(), "") + "assets" : options.assets);
+  if (!game::useAssets(options.assets.empty() ? sdlPath(SDL_GetBasePath(), "") + "assets" : options.assets)) return 1;
   sv::store::open(options.store.empty() ? sdlPath(SDL_GetPrefPath("Snorvale", "Snorvale"), "") + "store.json"
                                         : options.store);
   sv::java::setBridge(std::make_unique<sv::java::DesktopBridge>());

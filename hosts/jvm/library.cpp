@@ -19,7 +19,6 @@
 #include "hosts/window/view.h"
 #include "platform/audio/audio.h"
 #include "platform/base/trace.h"
-#include "platform/io/assets.h"
 #include "platform/java/java.h"
 #include "platform/scene/director.h"
 #include "platform/store/store.h"
@@ -108,9 +107,9 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
   }
   View* shown = nullptr;
   gameLoop().runGameCode([&] {
+    if (!game::useAssets(sv::jvm::bytesOf(env, assetsFolder))) return;
     shown = viewForThisThread();
     if (!shown) return;
-    sv::assets::setFolder(sv::jvm::bytesOf(env, assetsFolder));
     if (const std::string store = sv::jvm::bytesOf(env, storeFile); store.empty()) {
       sv::store::openInMemory();
     } else {

@@ -14,7 +14,6 @@
 #include "app/game.h"
 #include "platform/base/random.h"
 #include "platform/base/trace.h"
-#include "platform/io/assets.h"
 #include "platform/java/bridges.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/gl_device.h"
@@ -56,13 +55,13 @@ Host::Host(Options options, std::ostream& out) : options_(std::move(options)), o
   // Headless: no sound card is wanted, and asking the system for one only fills the log.
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   sv::seedRandom(options_.seed);
-  sv::assets::setFolder(options_.assets.empty() ? besideProgram() : options_.assets);
   sv::trace::setSink([this](std::string_view kind, const std::vector<std::string>& fields) {
     out_ << std::fixed << std::setprecision(3) << time() << '\t' << kind;
     for (const auto& f : fields) out_ << '\t' << f;
     out_ << '\n';
   });
   sv::trace::setLogSink([](std::string_view) {});
+  hasAssets_ = game::useAssets(options_.assets.empty() ? besideProgram() : options_.assets);
   auto bridge = std::make_unique<sv::java::ScriptedBridge>();
   bridge_ = bridge.get();
   sv::java::setBridge(std::move(bridge));
@@ -272,6 +271,7 @@ bool Host::command(const std::string& line, std::string& error) {
 }
 
 int Host::run(std::istream& script, std::ostream& err) {
+  if (!hasAssets_) return 1;  // its error line is out: without the game's files there is no game to play
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     std::string error;

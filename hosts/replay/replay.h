@@ -96,6 +96,7 @@ class Host {
   // The floor's picture, made at its first measure and kept, so that measuring often holds no more memory.
   std::shared_ptr<sv::render::Texture> floorPicture_;
   bool launched_ = false;
+  bool hasAssets_ = false;
   bool background_ = false;
   int timedEvery_ = 0;
   FrameObserver observer_;

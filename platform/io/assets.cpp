@@ -19,6 +19,11 @@ void setFolder(std::string f) { base() = std::move(f); }
 const std::string& folder() { return base(); }
 std::string pathOf(const std::string& name) { return base() + "/" + name; }
 
+bool holds(const std::string& folder, const std::string& name) {
+  const std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile((folder + "/" + name).c_str(), "rb"));
+  return rw != nullptr;
+}
+
 std::optional<std::vector<std::uint8_t>> read(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
   std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile(pathOf(name).c_str(), "rb"));

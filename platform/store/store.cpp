@@ -1,6 +1,7 @@
 #include "platform/store/store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/base/trace.h"
 
@@ -22,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileClose>;
 
 // A POSIX descriptor that closes itself; the folder has to be opened this way to be synced.
 class Descriptor {
@@ -45,6 +41,16 @@ class Descriptor {
 
 std::string lastSystemError() { return std::strerror(errno); }
 
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(std::size_t(written));
+  }
+  return true;
+}
+
 bool fitsInInt(const json& value) {
   if (value.is_number_unsigned()) return value.get<json::number_unsigned_t>() <= INT_MAX;
   if (value.is_number_integer()) {
@@ -54,13 +60,16 @@ bool fitsInInt(const json& value) {
   return false;
 }
 
-// The values of a store file, or nothing when it is not an object of ints and bools.
+// Equal and of one kind: to the JSON library 1 and 1.0 are the same number, but only one of them is a count.
+bool same(const json& a, const json& b) {
+  return a.is_boolean() == b.is_boolean() && a.is_number_float() == b.is_number_float() && a == b;
+}
+
+// The values of a store file, or nothing when it is not a JSON object. Whatever the object holds is kept, so that
+// a file of another version keeps what this one does not know; each read takes only a value of its own kind.
 std::optional<json> parse(const std::string& text) {
   json values = json::parse(text, nullptr, false);
   if (values.is_discarded() || !values.is_object()) return std::nullopt;
-  for (const auto& [key, value] : values.items()) {
-    if (!value.is_boolean() && !fitsInInt(value)) return std::nullopt;
-  }
   return values;
 }
 
@@ -71,6 +80,38 @@ std::optional<std::string> readWhole(const fs::path& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+// The file that the store lives in: the path itself, or the file that a link there leads to (which may not exist
+// yet), or why nothing there can hold it.
+struct Place {
+  fs::path file;
+  std::string refusal;
+};
+
+Place placeOf(const fs::path& given) {
+  constexpr int kMostLinks = 40;
+  fs::path path = given;
+  for (int links = 0;; ++links) {
+    std::error_code failed;
+    const fs::file_status status = fs::symlink_status(path, failed);
+    if (status.type() == fs::file_type::regular) return {path, ""};
+    if (status.type() == fs::file_type::symlink && links < kMostLinks) {
+      const fs::path target = fs::read_symlink(path, failed);
+      if (failed) return {{}, failed.message()};
+      path = target.is_absolute() ? target : path.parent_path() / target;
+      continue;
+    }
+    if (status.type() == fs::file_type::not_found) {
+      const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+      if (fs::is_directory(folder, failed)) return {path, ""};
+      return {{}, "there is no folder " + folder.string()};
+    }
+    if (status.type() == fs::file_type::symlink) return {{}, "its links go round in a circle"};
+    if (status.type() == fs::file_type::directory) return {{}, "it is a folder, not a file"};
+    if (failed) return {{}, failed.message()};
+    return {{}, "it is not a regular file"};
+  }
 }
 
 struct Store {
@@ -104,7 +145,15 @@ struct Store {
                  "; starting from the defaults");
   }
 
+  // Never moves or writes over what is not a regular file: the values then stay in memory.
   void load() {
+    const Place place = placeOf(*path);
+    if (place.file.empty()) {
+      trace::error("cannot keep progress in " + path->string() + ": " + place.refusal + "; keeping it in memory");
+      path.reset();
+      return;
+    }
+    path = place.file;
     std::error_code missing;
     if (!fs::exists(*path, missing)) return;
     const auto text = readWhole(*path);
@@ -123,11 +172,13 @@ struct Store {
     temporary += ".tmp";
     const std::string text = values.dump(1);
     {
-      File file(std::fopen(temporary.c_str(), "wb"));
-      if (!file) return lastSystemError();
-      const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                           std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
-      if (!written) {
+      // Not through a link, nor into a folder or a pipe that stands under the name: those are not the store's.
+      const Descriptor file(
+          ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+      if (file.get() < 0) return temporary.string() + ": " + lastSystemError();
+      struct stat info {};
+      if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return temporary.string() + " is in the way";
+      if (!writeAll(file.get(), text) || ::fsync(file.get()) != 0) {
         const std::string reason = lastSystemError();
         std::remove(temporary.c_str());
         return reason;
@@ -146,7 +197,7 @@ struct Store {
 
   void set(const std::string& key, json value, const std::string& shown) {
     trace::emit("store", {key, shown});
-    if (values.contains(key) && values[key] == value) return;
+    if (const auto found = values.find(key); found != values.end() && same(*found, value)) return;
     values[key] = std::move(value);
     if (!path) return;
     if (!writable) return;
@@ -173,15 +224,13 @@ void open(const std::string& path) {
 int getInt(const std::string& key, int fallback) {
   const json& values = store().values;
   const auto found = values.find(key);
-  if (found == values.end()) return fallback;
-  return found->is_boolean() ? int(found->get<bool>()) : found->get<int>();
+  return found != values.end() && fitsInInt(*found) ? found->get<int>() : fallback;
 }
 
 bool getBool(const std::string& key, bool fallback) {
   const json& values = store().values;
   const auto found = values.find(key);
-  if (found == values.end()) return fallback;
-  return found->is_boolean() ? found->get<bool>() : found->get<int>() != 0;
+  return found != values.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
 void setInt(const std::string& key, int value) { store().set(key, value, std::to_string(value)); }

@@ -15,8 +15,10 @@ constexpr double kActivityMemory = 80, kFeedingGrowth = 10, kExitsGrowth = 30;
 
 constexpr const char* kUsageText =
     "usage: snorvale-bench [--repeat N] [--only WORD[,WORD...]] [--list]\n"
+    "       snorvale-bench --row ROW [--script FILE]\n"
     "Plays every screen at its busiest, each row in processes of its own (3 by default), and prints the medians\n"
-    "in floors: one clear and one blended full-screen textured quad, measured in the same process.\n";
+    "in floors: one clear and one blended full-screen textured quad, measured in the same process. --row plays\n"
+    "one row once and prints its figures; --script also writes every command it played to FILE.\n";
 
 std::vector<std::string> splitOn(const std::string& text, char by) {
   std::vector<std::string> parts;
@@ -92,9 +94,14 @@ int runTable(const std::string& program, const std::vector<std::string>& args) {
     } else if (args[i] == "--list") {
       for (const Row& row : rows()) std::cout << row.name << "\t" << row.what << '\n';
       return 0;
+    } else if (args[i] == "--help" || args[i] == "-h") {
+      std::cout << kUsageText;
+      return 0;
     } else {
-      std::cerr << kUsageText;
-      return args[i] == "--help" ? 0 : 2;
+      const bool valueless = args[i] == "--repeat" || args[i] == "--only";
+      std::cerr << "snorvale-bench: " << (valueless ? args[i] + " needs a value" : "unknown option " + args[i]) << '\n'
+                << kUsageText;
+      return 2;
     }
   }
   const auto chosen = [&](const Row& row) {

@@ -33,11 +33,13 @@ struct Options {
   float scale = 1;
 };
 
+constexpr const char* kUsage =
+    "usage: snorvale-filmstrip SKELETON.json SKELETON.atlas ANIMATION FRAMES OUT.png [--font FILE] [--scale S]\n"
+    "Poses the skeleton at FRAMES (1 to 64) evenly spaced times of ANIMATION and draws them side by side into\n"
+    "OUT.png; the atlas, its pages and the font (arial.ttf) are read from the skeleton's folder.\n";
+
 int usage(const char* why) {
-  std::fprintf(stderr,
-               "%s\nusage: snorvale-filmstrip SKELETON.json SKELETON.atlas ANIMATION FRAMES OUT.png "
-               "[--font FILE] [--scale S]\n",
-               why);
+  std::fprintf(stderr, "snorvale-filmstrip: %s\n%s", why, kUsage);
   return 2;
 }
 
@@ -67,12 +69,16 @@ int main(int argc, char** argv) {
   Options o;
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if ((args[i] == "--font" || args[i] == "--scale") && i + 1 < args.size()) {
       if (args[i] == "--font")
         o.font = args[++i];
       else
         o.scale = std::stof(args[++i]);
-    } else if (args[i].starts_with("--")) {
+    } else if (args[i].starts_with("-")) {
       return usage(("unknown option " + args[i]).c_str());
     } else {
       positional.push_back(args[i]);

@@ -125,16 +125,24 @@ bool shoot(Game& game, const std::filesystem::path& file) {
   return true;
 }
 
-int usage() {
-  std::fprintf(stderr, "usage: snorvale-picture OUTDIR\n");
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: snorvale-picture OUTDIR\n"
+    "Plays each activity by touches alone to its moment and writes its screenshot as OUTDIR/1.png to 9.png.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return usage();
-  const std::filesystem::path out = argv[1];
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc != 2 || first.starts_with("-")) {
+    std::fprintf(stderr, "snorvale-picture: %s\n%s",
+                 argc != 2 ? "one folder is needed" : ("unknown option " + first).c_str(), kUsage);
+    return 2;
+  }
+  const std::filesystem::path out = first;
   std::filesystem::create_directories(out);
 
   int failures = 0;

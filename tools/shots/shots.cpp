@@ -154,9 +154,12 @@ int main(int argc, char** argv) {
       if (every <= 0) return std::cerr << "--every takes seconds above 0\n", 2;
     } else if (films().contains(a)) {
       names.push_back(a);
+    } else if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
     } else {
-      std::cerr << kUsage;
-      return a == "--help" ? 0 : 2;
+      std::cerr << "snorvale-shots: unknown name or option " << a << '\n' << kUsage;
+      return 2;
     }
   }
   if (names.empty())

@@ -45,6 +45,7 @@ struct Options {
   bool shrink = true;
   bool keep = false;
   std::string replay;
+  bool help = false;
 };
 
 // How a run ended. A fault's kind is the word before its first colon ("stuck", "error", "player").
@@ -70,7 +71,9 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--seeds") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seeds") {
       const std::string v = value();
       const auto dash = v.find('-');
       const auto lo = whole(v.substr(0, dash)), hi = dash == std::string::npos ? lo : whole(v.substr(dash + 1));
@@ -313,6 +316,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "snorvale-toddler: " << error << '\n' << kUsage;
     return 2;
+  }
+  if (options->help) {
+    std::cout << kUsage;
+    return 0;
   }
   if (!options->replay.empty()) {
     const support::Activity& activity = *options->activities.front();
