@@ -1,7 +1,6 @@
 #include "platform/store/store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -168,16 +167,13 @@ struct Store {
   // Writes a whole new file beside the old one and renames it over, so that at any moment the file holds
   // either the old values or the new ones.
   std::optional<std::string> writeFile() const {
-    fs::path temporary = *path;
-    temporary += ".tmp";
     const std::string text = values.dump(1);
+    // A name of its own, made here: whatever else stands beside the store, a link, a folder, a pipe or a file of
+    // the user's that happens to have the name we would pick, is not the store's and is left as it is.
+    std::string temporary = path->string() + ".XXXXXX";
     {
-      // Not through a link, nor into a folder or a pipe that stands under the name: those are not the store's.
-      const Descriptor file(
-          ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-      if (file.get() < 0) return temporary.string() + ": " + lastSystemError();
-      struct stat info {};
-      if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return temporary.string() + " is in the way";
+      const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+      if (file.get() < 0) return path->string() + ": " + lastSystemError();
       if (!writeAll(file.get(), text) || ::fsync(file.get()) != 0) {
         const std::string reason = lastSystemError();
         std::remove(temporary.c_str());

@@ -249,26 +249,34 @@ TEST_F(Store, ALinkIsFollowedToItsFileAndStaysALink) {
 
 // The new file is written beside the old one under a name of the store's own; whatever else stands under that name
 // is not written through, removed or waited on.
-TEST_F(Store, WhatStandsWhereTheNewFileGoesIsLeftAlone) {
+// The new file is written under a name that the store makes for itself: whatever stands under the names beside
+// it, the user's own file among them, is left as it is, and nothing of the store's is left over.
+TEST_F(Store, WhatStandsBesideTheStoreIsLeftAlone) {
   std::ofstream(folder.path / "mine") << "mine";
-  const fs::path inTheWay = folder.path / "store.json.tmp";
-  const std::function<void()> obstacles[] = {
-      [&] { fs::create_symlink(folder.path / "mine", inTheWay); },
-      [&] { fs::create_directory(inTheWay); },
-      [&] { ASSERT_EQ(mkfifo(inTheWay.c_str(), 0600), 0); },
+  const fs::path beside = folder.path / "store.json.tmp";
+  const std::function<void()> neighbours[] = {
+      [&] { fs::create_symlink(folder.path / "mine", beside); },
+      [&] { fs::create_directory(beside); },
+      [&] { ASSERT_EQ(mkfifo(beside.c_str(), 0600), 0); },
+      [&] { std::ofstream(beside) << "the user's"; },
   };
-  for (const auto& putInTheWay : obstacles) {
-    putInTheWay();
+  for (const auto& putBeside : neighbours) {
+    putBeside();
     reopen();
     record.lines.clear();
     store::setInt("LevelPlay1", 1);
     store::setInt("LevelPlay1", 2);
-    EXPECT_EQ(record.of("error").size(), 1u);
+    EXPECT_TRUE(record.of("error").empty());
+    reopen();
     EXPECT_EQ(store::getInt("LevelPlay1"), 2);
     EXPECT_EQ(contentsOf(folder.path / "mine"), "mine");
-    EXPECT_TRUE(fs::exists(fs::symlink_status(inTheWay)));
-    EXPECT_FALSE(fs::exists(file()));
-    fs::remove(inTheWay);
+    if (fs::is_regular_file(fs::symlink_status(beside))) {
+      EXPECT_EQ(contentsOf(beside), "the user's");
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(beside)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 3);
+    fs::remove(beside);
+    fs::remove(file());
   }
 }
 
