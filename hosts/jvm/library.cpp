@@ -75,11 +75,14 @@ jobject classLoaderOf(JNIEnv* env, jclass cls) {
 // The game's end when the process exits: the game thread is kept out of it for good, and then the game is torn
 // down in its own order, before the process's statics go in theirs. Once, from whichever comes first: the VM's
 // shutdown hook (nothing of the library is gone yet) or the exit handler (a fallback for a halt, which skips the
-// hooks). When a frame does not finish within the parking wait, the game is left as it is.
+// hooks). When a frame does not finish within the parking wait, the game is left as it is. The view's drawing
+// is current on the parked thread, or on none, never on this one: its textures go with the process, unfreed.
 void endForExit() {
   static std::once_flag ended;
   std::call_once(ended, [] {
-    if (gameLoop().park()) game::shutdown();
+    if (!gameLoop().park()) return;
+    sv::director().device().abandon();
+    game::shutdown();
   });
 }
 
