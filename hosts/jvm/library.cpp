@@ -134,7 +134,8 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
     running = false;
     return false;
   }
-  const auto ending = launched ? gameLoop().run(*shown) : GameLoop::Ending::kStopped;
+  // However the run ends (stop, the player leaving, the window closed), the game ran.
+  if (launched) gameLoop().run(*shown);
 
   gameLoop().runGameCode([&] {
     sv::audio::close();
@@ -143,7 +144,7 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
     shown->handOver();
   });
   running = false;
-  return ending == GameLoop::Ending::kGameEnded;
+  return launched;
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ public final class LibraryTest {
 
     Snorvale.stop();
     game.join(5_000);
-    check(!game.isAlive() && Boolean.FALSE.equals(gameEnded), "stop ends the game loop and start returns");
+    check(!game.isAlive() && Boolean.TRUE.equals(gameEnded),
+        "stop ends the game loop, and start answers true: the game ran");
 
     // A later start, on another thread, takes the view over where the game left off: level selection, at the top
     // of its list, where a click on level 1's tile starts the level.
@@ -130,7 +131,7 @@ public final class LibraryTest {
     }
     Snorvale.stop();
     again.join(5_000);
-    check(!again.isAlive() && Boolean.FALSE.equals(gameEnded), "stop ends the later start too");
+    check(!again.isAlive() && Boolean.TRUE.equals(gameEnded), "stop ends the later start too, which answers true");
 
     Thread last = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game at last");
     last.start();
