@@ -4,16 +4,13 @@
 #include <jni.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "app/game.h"
-#include "app/shared_state.h"
 #include "hosts/jvm/jni_bridge.h"
 #include "hosts/window/game_loop.h"
 #include "hosts/window/view.h"
@@ -43,6 +40,8 @@ GameLoop& gameLoop() {
 // while no start runs. Never destroyed either: the scenes still hold its textures when the process exits.
 View* view = nullptr;  // on the game thread only
 std::atomic<bool> running = false;
+// What LockManage becomes at the game's next frame, known at once: a rewarded video has loaded in this run.
+std::atomic<bool> rewardedVideoHasLoaded = false;
 bool launched = false;  // on the game thread only: launching happens once a process
 
 // No C++ exception may cross into Java: it ends here, in the log.
@@ -183,18 +182,13 @@ JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onResume(JNIEnv*, jclass) {
   guarded("Snorvale.onResume", [] { gameLoop().enterForeground(); });
 }
 
-// Asked on the game thread at its next frame, behind any reward callback that came before; false when no frame
-// comes within the wait (the game is stopped or in the background).
+// An ad SDK asks from its own thread, often its UI thread, which must not wait for a frame.
 JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_rewardedVideoLoaded(JNIEnv*, jclass) {
-  return guarded("Snorvale.rewardedVideoLoaded", [] {
-    auto answer = std::make_shared<std::promise<bool>>();
-    auto loaded = answer->get_future();
-    sv::director().post([answer] { answer->set_value(sv::LockManage); });
-    return loaded.wait_for(std::chrono::seconds(2)) == std::future_status::ready && loaded.get();
-  });
+  return rewardedVideoHasLoaded.load();
 }
 
 JNIEXPORT void JNICALL Java_com_sdk_blorvix_BlorvixRewardedAdmob_BlorvixOnRewardADLoaded(JNIEnv*, jclass) {
+  rewardedVideoHasLoaded = true;
   guarded("BlorvixOnRewardADLoaded", [] { game::rewardLoaded(); });
 }
 

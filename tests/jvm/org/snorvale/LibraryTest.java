@@ -100,19 +100,23 @@ public final class LibraryTest {
     }, "ad sdk");
     sdk.start();
     sdk.join();
-    check(Snorvale.rewardedVideoLoaded(), "a reward loaded on the SDK's thread reaches the game");
+    check(Snorvale.rewardedVideoLoaded(), "a reward loaded on the SDK's thread is known");
+    Snorvale.onPause();
+    check(Snorvale.rewardedVideoLoaded(), "and is known while no frames run in the background");
+    Snorvale.onResume();
 
     Snorvale.stop();
     game.join(5_000);
     check(!game.isAlive() && Boolean.TRUE.equals(gameEnded),
         "stop ends the game loop, and start answers true: the game ran");
+    check(Snorvale.rewardedVideoLoaded(), "the loaded reward is known after start returned");
 
     // A later start, on another thread, takes the view over where the game left off: level selection, at the top
     // of its list, where a click on level 1's tile starts the level.
     final int startedCalls = Calls.all().size();
     Thread again = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game again");
     again.start();
-    check(Snorvale.rewardedVideoLoaded(), "frames run again in a later start");
+    check(ViewProbe.frameRuns(5_000), "frames run again in a later start");
     // The list scrolls itself to its top in its first second and a half, and stands still from then on.
     Thread.sleep(2_500);
     AdBridge.lookAtViewOnNextIconAd();
@@ -135,7 +139,7 @@ public final class LibraryTest {
 
     Thread last = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game at last");
     last.start();
-    check(Snorvale.rewardedVideoLoaded() && ViewProbe.close(), "the window is closed while the game runs");
+    check(ViewProbe.frameRuns(5_000) && ViewProbe.close(), "the window is closed while the game runs");
     last.join(5_000);
     check(!last.isAlive() && Boolean.TRUE.equals(gameEnded),
         "closing the window ends the game as the player leaving does: start answers true");

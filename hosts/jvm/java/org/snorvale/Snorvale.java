@@ -44,6 +44,9 @@ public final class Snorvale {
 
   public static native void onResume();
 
-  /** Whether a rewarded video has loaded in this run, asked on the game thread; false while no frames run. */
+  /**
+   * Whether a rewarded video has loaded in this run: whether the ad SDK has reported one. It answers at once, on
+   * any thread, whether frames run or not.
+   */
   public static native boolean rewardedVideoLoaded();
 }
