@@ -65,6 +65,9 @@ public final class LibraryTest {
     check(Calls.await(c -> count(c, "isLoadinterstitialAd") > pollsWhenMinimised, 3_000),
         "frames run again when it is back");
 
+    // A bar that knew of an interstitial would be full five seconds after the first poll.
+    check(Calls.await(c -> count(c, "isLoadinterstitialAd") >= 10, 15_000) && !Calls.all().contains("AppOpenMethod"),
+        "while the bridge answers that no interstitial is ready, the bar fills slowly: ten polls and still the splash");
     AdBridge.loadInterstitial();
     final String noIconBox = "showIconAd 0 " + viewHeight + " 0 0";
     check(Calls.await(c -> inOrder(c, "AppOpenMethod", "hideBanner", noIconBox), 20_000),
