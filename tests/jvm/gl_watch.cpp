@@ -31,11 +31,13 @@ void watched(const char* name, Args... args) {
 
 extern "C" {
 
-void glDeleteTextures(GLsizei n, const GLuint* names) { watched("glDeleteTextures", n, names); }
-void glDeleteBuffers(GLsizei n, const GLuint* names) { watched("glDeleteBuffers", n, names); }
-void glDeleteFramebuffers(GLsizei n, const GLuint* names) { watched("glDeleteFramebuffers", n, names); }
-void glDeleteRenderbuffers(GLsizei n, const GLuint* names) { watched("glDeleteRenderbuffers", n, names); }
-void glDeleteProgram(GLuint name) { watched("glDeleteProgram", name); }
-void glDeleteShader(GLuint name) { watched("glDeleteShader", name); }
+void glDeleteTextures(GLsizei n, const GLuint* textures) { watched("glDeleteTextures", n, textures); }
+void glDeleteBuffers(GLsizei n, const GLuint* buffers) { watched("glDeleteBuffers", n, buffers); }
+void glDeleteFramebuffers(GLsizei n, const GLuint* framebuffers) { watched("glDeleteFramebuffers", n, framebuffers); }
+void glDeleteRenderbuffers(GLsizei n, const GLuint* renderbuffers) {
+  watched("glDeleteRenderbuffers", n, renderbuffers);
+}
+void glDeleteProgram(GLuint program) { watched("glDeleteProgram", program); }
+void glDeleteShader(GLuint shader) { watched("glDeleteShader", shader); }
 
 }  // extern "C"
