@@ -223,7 +223,7 @@ std::optional<std::string> JniBridge::call(const java::Call& c) {
   LocalFrame frame(env, kCallRefs + c.args.size());
   if (!frame) return std::nullopt;
   const jclass cls = findClass(env, c.className);
-  if (!cls) return std::nullopt;
+  if (!cls) return withoutJavaSide_.call(c);
   const jmethodID method = env->GetStaticMethodID(cls, c.method.c_str(), c.signature.c_str());
   if (cleared(env) || !method) return std::nullopt;
 

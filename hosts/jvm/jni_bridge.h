@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/java/bridges.h"
 #include "platform/java/java.h"
 
 namespace sv::jvm {
@@ -28,7 +29,8 @@ struct GlobalRefDeleter {
 using GlobalRef = std::unique_ptr<std::remove_pointer_t<jobject>, GlobalRefDeleter>;
 
 // Finds classes through the Java side's class loader, since a thread that native code attached sees only the
-// system loader. A missing class or method, or a Java exception, is cleared and the call counts as skipped; no
+// system loader. Where a class is missing there is no Java side to ask, and the call answers as on the desktop,
+// which has none either. A missing method, or a Java exception, is cleared and the call counts as skipped; no
 // local reference outlives a call.
 class JniBridge : public java::Bridge {
  public:
@@ -40,6 +42,7 @@ class JniBridge : public java::Bridge {
   jclass findClass(JNIEnv* env, const std::string& path);
 
   JavaVM* vm_;
+  java::DesktopBridge withoutJavaSide_;
   GlobalRef loader_;
   jmethodID loadClass_ = nullptr;
   std::mutex classesMutex_;

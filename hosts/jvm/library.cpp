@@ -4,16 +4,13 @@
 #include <jni.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "app/game.h"
-#include "app/shared_state.h"
 #include "hosts/jvm/jni_bridge.h"
 #include "hosts/window/game_loop.h"
 #include "hosts/window/view.h"
@@ -42,6 +39,8 @@ GameLoop& gameLoop() {
 // while no start runs. Never destroyed either: the scenes still hold its textures when the process exits.
 View* view = nullptr;  // on the game thread only
 std::atomic<bool> running = false;
+// What LockManage becomes at the game's next frame, known at once: a rewarded video has loaded in this run.
+std::atomic<bool> rewardedVideoHasLoaded = false;
 bool launched = false;  // on the game thread only: launching happens once a process
 
 // No C++ exception may cross into Java: it ends here, in the log.
@@ -74,11 +73,14 @@ jobject classLoaderOf(JNIEnv* env, jclass cls) {
 // The game's end when the process exits: the game thread is kept out of it for good, and then the game is torn
 // down in its own order, before the process's statics go in theirs. Once, from whichever comes first: the VM's
 // shutdown hook (nothing of the library is gone yet) or the exit handler (a fallback for a halt, which skips the
-// hooks). When a frame does not finish within the parking wait, the game is left as it is.
+// hooks). When a frame does not finish within the parking wait, the game is left as it is. The view's drawing
+// is current on the parked thread, or on none, never on this one: its textures go with the process, unfreed.
 void endForExit() {
   static std::once_flag ended;
   std::call_once(ended, [] {
-    if (gameLoop().park()) game::shutdown();
+    if (!gameLoop().park()) return;
+    sv::director().device().abandon();
+    game::shutdown();
   });
 }
 
@@ -130,7 +132,8 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
     running = false;
     return false;
   }
-  const auto ending = launched ? gameLoop().run(*shown) : GameLoop::Ending::kStopped;
+  // However the run ends (stop, the player leaving, the window closed), the game ran.
+  if (launched) gameLoop().run(*shown);
 
   gameLoop().runGameCode([&] {
     sv::audio::close();
@@ -139,7 +142,7 @@ bool runGame(JNIEnv* env, jclass cls, jstring assetsFolder, jstring storeFile) {
     shown->handOver();
   });
   running = false;
-  return ending == GameLoop::Ending::kGameEnded;
+  return launched;
 }
 
 }  // namespace
@@ -178,18 +181,13 @@ JNIEXPORT void JNICALL Java_org_snorvale_Snorvale_onResume(JNIEnv*, jclass) {
   guarded("Snorvale.onResume", [] { gameLoop().enterForeground(); });
 }
 
-// Asked on the game thread at its next frame, behind any reward callback that came before; false when no frame
-// comes within the wait (the game is stopped or in the background).
+// An ad SDK asks from its own thread, often its UI thread, which must not wait for a frame.
 JNIEXPORT jboolean JNICALL Java_org_snorvale_Snorvale_rewardedVideoLoaded(JNIEnv*, jclass) {
-  return guarded("Snorvale.rewardedVideoLoaded", [] {
-    auto answer = std::make_shared<std::promise<bool>>();
-    auto loaded = answer->get_future();
-    sv::director().post([answer] { answer->set_value(sv::LockManage); });
-    return loaded.wait_for(std::chrono::seconds(2)) == std::future_status::ready && loaded.get();
-  });
+  return rewardedVideoHasLoaded.load();
 }
 
 JNIEXPORT void JNICALL Java_com_sdk_blorvix_BlorvixRewardedAdmob_BlorvixOnRewardADLoaded(JNIEnv*, jclass) {
+  rewardedVideoHasLoaded = true;
   guarded("BlorvixOnRewardADLoaded", [] { game::rewardLoaded(); });
 }
 

@@ -40,7 +40,7 @@ void GameLoop::outsideLock(std::unique_lock<std::mutex>& lock, F&& gameCode) {
   gameCode();
 }
 
-GameLoop::Ending GameLoop::run(View& view) {
+void GameLoop::run(View& view) {
   std::unique_lock lock(mutex_);
   auto last = Clock::now();
   auto due = last;
@@ -64,11 +64,9 @@ GameLoop::Ending GameLoop::run(View& view) {
     });
     wake_.wait_until(lock, due, [this] { return stopping_ || background_; });
   }
-  const bool stopped = stopping_;
   stopping_ = false;
   // What follows the loop is game code too.
   while (parked_) wake_.wait(lock);
-  return stopped ? Ending::kStopped : Ending::kGameEnded;
 }
 
 void GameLoop::waitInBackground(std::unique_lock<std::mutex>& lock, View& view) {

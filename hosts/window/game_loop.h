@@ -12,12 +12,10 @@ class View;
 
 class GameLoop {
  public:
-  enum class Ending { kStopped, kGameEnded };
-
   // Runs frames in the view until stop(), or until the game ends itself (the player leaves from the main screen,
   // or closes the window). The game is in the background while the life cycle says so (enterBackground) or the
   // window is minimised; its background and foreground reach the game here, on this thread.
-  Ending run(View& view);
+  void run(View& view);
   void stop();
   void enterBackground();
   void enterForeground();

@@ -111,6 +111,10 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual bool hasContext() const = 0;
+  // For a context that is out of reach for good, as at the process's exit, where it is current on a thread that
+  // runs no more: what the device made is let go without a call into the context, which takes it along as it
+  // goes. Nothing may be made or drawn with the device after.
+  virtual void abandon() {}
 
   virtual std::shared_ptr<Texture> makeTexture(const Image& image) = 0;
   // A transparent target of whole points; null without a context.

@@ -285,6 +285,17 @@ class GlDevice : public Device {
 
   bool hasContext() const override { return true; }
 
+  void abandon() override {
+    // Textures and targets that go later find no device, and forget their names.
+    self_.reset();
+    vertices_.clear();
+    indices_.clear();
+    white_.abandon();
+    vertexBuffer_.abandon();
+    indexBuffer_.abandon();
+    for (LinkedProgram& linked : programs_) linked.program.abandon();
+  }
+
   std::shared_ptr<Texture> makeTexture(const Image& image) override {
     const bool fits = image.width <= maxTextureSize_ && image.height <= maxTextureSize_;
     if (!fits) {

@@ -85,6 +85,21 @@ JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_close(JNIEnv*, jclass) {
   return SDL_PushEvent(&e) == 1;
 }
 
+// Queues an event of the test's own, which the view passes over, and waits up to the given milliseconds of real
+// time for the game thread to take it, as it does at each frame: true once it has.
+JNIEXPORT jboolean JNICALL Java_org_snorvale_ViewProbe_frameRuns(JNIEnv*, jclass, jlong millis) {
+  if (!gameView()) return JNI_FALSE;
+  SDL_Event e{};
+  e.user.type = SDL_USEREVENT;
+  if (SDL_PushEvent(&e) != 1) return JNI_FALSE;
+  constexpr Uint32 kLook = 10;  // ms
+  for (jlong waited = 0; waited <= millis; waited += kLook) {
+    if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) == 0) return JNI_TRUE;
+    SDL_Delay(kLook);
+  }
+  return JNI_FALSE;
+}
+
 // On the game thread, where the view's drawing is current: its picture as {width, height, then ARGB pixels by
 // rows from the top}, or null elsewhere. The offscreen view is one buffer, which holds the frame drawn last until
 // the next one begins.

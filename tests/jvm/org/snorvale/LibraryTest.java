@@ -65,6 +65,9 @@ public final class LibraryTest {
     check(Calls.await(c -> count(c, "isLoadinterstitialAd") > pollsWhenMinimised, 3_000),
         "frames run again when it is back");
 
+    // A bar that knew of an interstitial would be full five seconds after the first poll.
+    check(Calls.await(c -> count(c, "isLoadinterstitialAd") >= 10, 15_000) && !Calls.all().contains("AppOpenMethod"),
+        "while the bridge answers that no interstitial is ready, the bar fills slowly: ten polls and still the splash");
     AdBridge.loadInterstitial();
     final String noIconBox = "showIconAd 0 " + viewHeight + " 0 0";
     check(Calls.await(c -> inOrder(c, "AppOpenMethod", "hideBanner", noIconBox), 20_000),
@@ -100,18 +103,23 @@ public final class LibraryTest {
     }, "ad sdk");
     sdk.start();
     sdk.join();
-    check(Snorvale.rewardedVideoLoaded(), "a reward loaded on the SDK's thread reaches the game");
+    check(Snorvale.rewardedVideoLoaded(), "a reward loaded on the SDK's thread is known");
+    Snorvale.onPause();
+    check(Snorvale.rewardedVideoLoaded(), "and is known while no frames run in the background");
+    Snorvale.onResume();
 
     Snorvale.stop();
     game.join(5_000);
-    check(!game.isAlive() && Boolean.FALSE.equals(gameEnded), "stop ends the game loop and start returns");
+    check(!game.isAlive() && Boolean.TRUE.equals(gameEnded),
+        "stop ends the game loop, and start answers true: the game ran");
+    check(Snorvale.rewardedVideoLoaded(), "the loaded reward is known after start returned");
 
     // A later start, on another thread, takes the view over where the game left off: level selection, at the top
     // of its list, where a click on level 1's tile starts the level.
     final int startedCalls = Calls.all().size();
     Thread again = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game again");
     again.start();
-    check(Snorvale.rewardedVideoLoaded(), "frames run again in a later start");
+    check(ViewProbe.frameRuns(5_000), "frames run again in a later start");
     // The list scrolls itself to its top in its first second and a half, and stands still from then on.
     Thread.sleep(2_500);
     AdBridge.lookAtViewOnNextIconAd();
@@ -130,11 +138,11 @@ public final class LibraryTest {
     }
     Snorvale.stop();
     again.join(5_000);
-    check(!again.isAlive() && Boolean.FALSE.equals(gameEnded), "stop ends the later start too");
+    check(!again.isAlive() && Boolean.TRUE.equals(gameEnded), "stop ends the later start too, which answers true");
 
     Thread last = new Thread(() -> gameEnded = Snorvale.start(args[0], args[1], 0, 0), "game at last");
     last.start();
-    check(Snorvale.rewardedVideoLoaded() && ViewProbe.close(), "the window is closed while the game runs");
+    check(ViewProbe.frameRuns(5_000) && ViewProbe.close(), "the window is closed while the game runs");
     last.join(5_000);
     check(!last.isAlive() && Boolean.TRUE.equals(gameEnded),
         "closing the window ends the game as the player leaving does: start answers true");

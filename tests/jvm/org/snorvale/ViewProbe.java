@@ -20,6 +20,9 @@ public final class ViewProbe {
   /** Closes the view as the player does who closes its window; false while there is no view. */
   public static native boolean close();
 
+  /** Waits at most the given milliseconds of real time for the game to run a frame; true once it has. */
+  public static native boolean frameRuns(long millis);
+
   /** On the game thread only: the last frame drawn, as a picture; null elsewhere. */
   static Picture picture() {
     final int[] read = pixels();

@@ -31,8 +31,8 @@ public final class Snorvale {
    * returns. The window is the game's screen, whose pixels place the icon ad and fit the top banner: the two sizes
    * are no longer read. An empty store file keeps progress in memory only.
    *
-   * @return true when the player left the game, false when it was stopped or could not start (as where there is
-   *     no display)
+   * @return true when the game ran, however it ended (by {@link #stop}, by the player leaving or by the window
+   *     closing); false when it could not start, as where there is no display
    */
   public static native boolean start(String assetsFolder, String storeFile, int widthPixels, int heightPixels);
 
@@ -44,6 +44,9 @@ public final class Snorvale {
 
   public static native void onResume();
 
-  /** Whether a rewarded video has loaded in this run, asked on the game thread; false while no frames run. */
+  /**
+   * Whether a rewarded video has loaded in this run: whether the ad SDK has reported one. It answers at once, on
+   * any thread, whether frames run or not.
+   */
   public static native boolean rewardedVideoLoaded();
 }
