@@ -114,6 +114,7 @@ GlContext::Opened GlContext::openWindow(const std::string& title, const std::str
       portraitWithin({static_cast<int>(usable.w * kDisplayShare), static_cast<int>(usable.h * kDisplayShare)});
   std::string error = handles->open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, underXvfb);
   if (!error.empty()) return {nullptr, error};
+  x11::setPlainTitle(handles->window.get(), title.c_str());
   SDL_SetWindowMinimumSize(handles->window.get(), 240, 320);
   SDL_GL_SetSwapInterval(1);
   return {std::make_unique<GlContext>(std::move(handles)), {}};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace sv::render::x11 {
 namespace {
@@ -29,6 +30,14 @@ struct XFreer {
 };
 
 }  // namespace
+
+void setPlainTitle(SDL_Window* window, const char* title) {
+  const auto x = xWindowOf(window);
+  const std::string_view text(title);
+  if (!x || !std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) return;
+  XStoreName(x->display, x->window, title);
+  XFlush(x->display);
+}
 
 bool heldByWindowManager(SDL_Window* window) {
   const auto x = xWindowOf(window);
