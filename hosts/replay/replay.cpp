@@ -71,7 +71,7 @@ Host::Host(Options options, std::ostream& out) : options_(std::move(options)), o
     sv::store::open(options_.store);
   }
   sv::director().reset();
-  sv::director().setScreenPixels(options_.width, options_.height);
+  sv::director().setScreen({0, 0, options_.width, options_.height});
 }
 
 Host::~Host() {

@@ -104,7 +104,7 @@ Host::Floor Host::floor(int n) {
   const sv::render::Vertex quad[4] = {
       {0, h, 0, 0, kWhite}, {0, 0, 0, 1, kWhite}, {w, h, 1, 0, kWhite}, {w, 0, 1, 1, kWhite}};
   const Costs costs = timeEach(n, [&] {
-    device.beginFrame(sv::kDesignSize, options_.width, options_.height);  // clears the screen
+    device.beginFrame(sv::kDesignSize, {0, 0, options_.width, options_.height});  // clears the screen
     device.drawQuad(texture, quad, sv::render::Blend::kNormal, {});
     device.endFrame();
     device.readPixels(0, 0, 1, 1);

@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/render/gl_device.h"
+#include "platform/render/letterbox.h"
 #include "platform/scene/director.h"
 
 namespace sv::window {
@@ -12,18 +11,17 @@ namespace {
 
 constexpr int kMouse = 0;
 
-// Window points to design points, y up.
+// Window points to design points, y up, through the picture: a place on a band beside it lies outside the design
+// frame, where a touch begins nothing.
 Vec2 toDesign(float x, float y, const render::GlContext& gl) {
-  const auto size = gl.windowSize();
-  return {x / float(std::max(1, size.width)) * kDesignSize.width,
-          (1 - y / float(std::max(1, size.height))) * kDesignSize.height};
+  return render::designPoint({x, y}, gl.windowSize(), gl.drawableSize(), kDesignSize);
 }
 
 bool isBack(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+// The game's screen is the picture, of the design frame's shape, in the middle of the window.
 void takeScreenPixels(const render::GlContext& gl) {
-  const auto pixels = gl.drawableSize();
-  director().setScreenPixels(pixels.width, pixels.height);
+  director().setScreen(render::pictureWithin(gl.drawableSize(), kDesignSize));
 }
 
 }  // namespace
@@ -70,7 +68,8 @@ void View::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const int finger = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-      const Vec2 at{e.tfinger.x * kDesignSize.width, (1 - e.tfinger.y) * kDesignSize.height};
+      const auto window = gl_->windowSize();
+      const Vec2 at = toDesign(e.tfinger.x * float(window.width), e.tfinger.y * float(window.height), *gl_);
       if (e.type == SDL_FINGERDOWN) d.touchDown(finger, at);
       if (e.type == SDL_FINGERMOTION) d.touchMove(finger, at);
       if (e.type == SDL_FINGERUP) d.touchUp(finger);

@@ -1,8 +1,9 @@
 // The game's view: the window named "snorvale", of the 3:4 portrait shape and as large as the display comfortably
-// holds, drawn every frame. The mouse or a finger is the touch, Escape (and a phone's back key) the back key;
-// minimising it is the game's background, and closing it ends the game as the player leaving does. Where SDL's
-// offscreen driver is chosen (SDL_VIDEODRIVER=offscreen), the view is a surface that nothing shows, drawn all the
-// same. Its window, drawing and events belong to one thread at a time.
+// holds, drawn every frame; maximised or full screen, the picture keeps that shape between plain bands. The mouse or a
+// finger is the touch, Escape (and a phone's back key) the back key; minimising it is the game's background, and
+// closing it ends the game as the player leaving does. Where SDL's offscreen driver is chosen
+// (SDL_VIDEODRIVER=offscreen), the view is a surface that nothing shows, drawn all the same. Its window, drawing and
+// events belong to one thread at a time.
 #pragma once
 
 #include <SDL.h>

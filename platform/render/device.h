@@ -13,6 +13,17 @@
 
 namespace sv::render {
 
+struct PixelSize {
+  int width = 0, height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+// A box of a surface's pixels, counted from its lower left as GL counts them.
+struct Viewport {
+  int left = 0, bottom = 0, width = 0, height = 0;
+  bool operator==(const Viewport&) const = default;
+};
+
 // Colours are premultiplied by alpha everywhere.
 struct Vertex {
   float x, y;          // in the current target's points
@@ -120,8 +131,9 @@ class Device {
   // A transparent target of whole points; null without a context.
   virtual std::shared_ptr<Target> makeTarget(int width, int height) = 0;
 
-  // Begins drawing the screen, sized in design points and mapped to the viewport in pixels.
-  virtual void beginFrame(Size design, int viewportWidth, int viewportHeight) = 0;
+  // Begins drawing the screen, sized in design points and mapped to the viewport's pixels; the whole surface is
+  // cleared to black, so that it stays plain beside the viewport.
+  virtual void beginFrame(Size design, const Viewport& viewport) = 0;
   virtual void endFrame() = 0;
 
   // Redirects drawing into a target, whose points map one to one onto its pixels; they nest.

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/render/letterbox.h"
+#include "platform/render/x11_window.h"
+
 namespace sv::render {
 namespace {
 
@@ -40,8 +43,8 @@ struct ContextDeleter {
   void operator()(void* context) const { SDL_GL_DeleteContext(context); }
 };
 
-constexpr float kPortrait = 3.0f / 4.0f;  // width over height
-constexpr float kDisplayShare = 0.9f;     // of the usable display, leaving room for the window's frame
+constexpr Size kPortrait{3, 4};
+constexpr float kDisplayShare = 0.9f;  // of the usable display, leaving room for the window's frame
 
 constexpr char kUnderXvfb[] = "xvfb-run ./play";
 
@@ -50,9 +53,8 @@ std::string noDisplay(std::string_view underXvfb) {
 }
 
 PixelSize portraitWithin(PixelSize room) {
-  PixelSize size{static_cast<int>(room.height * kPortrait), room.height};
-  if (size.width > room.width) size = {room.width, static_cast<int>(room.width / kPortrait)};
-  return size;
+  const Viewport picture = pictureWithin(room, kPortrait);
+  return {picture.width, picture.height};
 }
 
 void requestAttributes() {
@@ -112,6 +114,7 @@ GlContext::Opened GlContext::openWindow(const std::string& title, const std::str
       portraitWithin({static_cast<int>(usable.w * kDisplayShare), static_cast<int>(usable.h * kDisplayShare)});
   std::string error = handles->open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, underXvfb);
   if (!error.empty()) return {nullptr, error};
+  x11::setPlainTitle(handles->window.get(), title.c_str());
   SDL_SetWindowMinimumSize(handles->window.get(), 240, 320);
   SDL_GL_SetSwapInterval(1);
   return {std::make_unique<GlContext>(std::move(handles)), {}};
@@ -158,7 +161,8 @@ void GlContext::swapBuffers() { SDL_GL_SwapWindow(handles_->window.get()); }
 
 void GlContext::keepShape() {
   SDL_Window* window = handles_->window.get();
-  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) || x11::heldByWindowManager(window))
+    return;
   const PixelSize now = windowSize();
   const PixelSize shaped = portraitWithin(now);
   if (shaped != now) SDL_SetWindowSize(window, shaped.width, shaped.height);

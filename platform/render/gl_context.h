@@ -4,12 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace sv::render {
+#include "platform/render/device.h"
 
-struct PixelSize {
-  int width = 0, height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
+namespace sv::render {
 
 class GlContext {
  public:
@@ -37,7 +34,7 @@ class GlContext {
   void show(bool shown);
   void swapBuffers();
   // For the host to call when the window was resized: the window returns to 3:4 within its new size, unless it
-  // is maximised or full screen, where the frame is stretched instead.
+  // is maximised or full screen, where the picture keeps its shape between bands instead (letterbox.h).
   void keepShape();
 
   // The window, the context and the subsystem under them, which only the two openers above can make.

@@ -177,6 +177,7 @@ struct Surface {
   int clipDepth = 0;
   ClipPhase phase = ClipPhase::kClipping;
   float threshold = 0;
+  int left = 0, bottom = 0;  // where the pixels stand on the framebuffer: the screen's may stand between bands
 };
 
 struct BatchKey {
@@ -352,12 +353,15 @@ class GlDevice : public Device {
     return target;
   }
 
-  void beginFrame(Size design, int viewportWidth, int viewportHeight) override {
+  void beginFrame(Size design, const Viewport& viewport) override {
     flush();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     surfaces_.clear();
-    surfaces_.push_back({static_cast<GLuint>(framebuffer), viewportWidth, viewportHeight, design});
+    Surface& screen =
+        surfaces_.emplace_back(Surface{static_cast<GLuint>(framebuffer), viewport.width, viewport.height, design});
+    screen.left = viewport.left;
+    screen.bottom = viewport.bottom;
     drawCalls_ = 0;
     filled_ = 0;
     setUpState();
@@ -522,7 +526,7 @@ class GlDevice : public Device {
   void bindSurface() {
     const Surface& surface = surfaces_.back();
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glViewport(0, 0, surface.width, surface.height);
+    glViewport(surface.left, surface.bottom, surface.width, surface.height);
     applyClip();
   }
 

@@ -18,7 +18,7 @@ class NullDevice : public Device {
     return std::make_shared<NullTexture>(image.width, image.height, Coverage(image));
   }
   std::shared_ptr<Target> makeTarget(int, int) override { return nullptr; }
-  void beginFrame(Size, int, int) override {}
+  void beginFrame(Size, const Viewport&) override {}
   void endFrame() override {}
   void beginTarget(Target&) override {}
   void clearTarget(Color4) override {}

@@ -71,10 +71,9 @@ void Director::setDevice(std::unique_ptr<render::Device> device) {
   device_ = device ? std::move(device) : render::makeNullDevice();
 }
 
-void Director::setScreenPixels(int width, int height) { screen_ = {float(width), float(height)}; }
-
 Rect Director::toScreenPixels(const Rect& box) const {
-  const float sx = screen_.width / kDesignSize.width, sy = screen_.height / kDesignSize.height;
+  const Size screen = screenPixels();
+  const float sx = screen.width / kDesignSize.width, sy = screen.height / kDesignSize.height;
   return {box.minX() * sx, box.minY() * sy, box.size.width * sx, box.size.height * sy};
 }
 
@@ -257,7 +256,7 @@ void Director::frame(float dt, bool draw) {
 
 void Director::drawScene() {
   Scene* scene = runningScene();
-  device_->beginFrame(kDesignSize, int(screen_.width), int(screen_.height));  // which clears the screen
+  device_->beginFrame(kDesignSize, screen_);  // which clears the screen
   if (scene) {
     DrawContext ctx{*device_, kDesignFrame, {}, nullptr};
     scene->visit(ctx, Affine{});

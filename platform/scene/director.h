@@ -22,9 +22,10 @@ class Director {
 
   void setDevice(std::unique_ptr<render::Device> device);
   render::Device& device() { return *device_; }
-  // The screen in pixels, for boxes in screen pixels; the design frame is always 768 by 1024 points.
-  void setScreenPixels(int width, int height);
-  Size screenPixels() const { return screen_; }
+  // The screen in pixels, for boxes in screen pixels; the design frame is always 768 by 1024 points. Frames draw
+  // it where it stands on their surface, which may be larger: a window of another shape shows it between bands.
+  void setScreen(const render::Viewport& screen) { screen_ = screen; }
+  Size screenPixels() const { return {float(screen_.width), float(screen_.height)}; }
   Rect toScreenPixels(const Rect& designBox) const;
 
   // --- The stack. Changes take effect between frames, never under a running handler (the first scene at once).
@@ -90,7 +91,7 @@ class Director {
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::unique_ptr<render::Device> device_;
-  Size screen_{768, 1024};
+  render::Viewport screen_{0, 0, 768, 1024};
   std::vector<std::unique_ptr<Scene>> stack_;
   std::vector<Pending> pending_;
   std::vector<std::unique_ptr<Node>> graveyard_;

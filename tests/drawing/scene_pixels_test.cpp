@@ -51,7 +51,7 @@ class ScenePixels : public ::testing::Test {
     gl_ = std::move(opened.context);
     director().reset();
     director().setDevice(render::makeGlDevice());
-    director().setScreenPixels(kWidth, kHeight);
+    director().setScreen({0, 0, kWidth, kHeight});
     writePicture("red.png", 160, 160, [](int, int) { return kRed; });
     writePicture("green.png", 160, 160, [](int, int) { return kGreen; });
     writePicture("white.png", 160, 160, [](int, int) { return kWhite4; });
@@ -168,7 +168,7 @@ TEST_F(ScenePixels, ASkeletonDrawsOnlyWhatItsRegionsCover) {
   const double trimmedFill = device.filledScreens();
 
   const auto page = textureCache().get("disc.png");
-  device.beginFrame(kDesignSize, kWidth, kHeight);
+  device.beginFrame(kDesignSize, {0, 0, kWidth, kHeight});
   for (const auto& q : rig->drawnQuads(rig->nodeToWorld())) device.drawQuad(page.get(), q.vertices, {}, {});
   device.endFrame();
   EXPECT_EQ(trimmed, screen());

@@ -91,7 +91,7 @@ TEST(TrimToCovered, DrawsTheSamePixelsAsTheWholeQuad) {
   ASSERT_TRUE(device);
   const auto texture = device->makeTexture(patchy());
   const auto draw = [&](const Placing& p, bool trim) {
-    device->beginFrame({kSide, kSide}, kSide, kSide);
+    device->beginFrame({kSide, kSide}, {0, 0, kSide, kSide});
     Vertex q[4];
     place(p, q);
     if (!trim || trimToCovered(*texture, q)) device->drawQuad(texture.get(), q, Blend::kNormal, {});
@@ -123,7 +123,7 @@ TEST(GlTexture, KeepsItsCoveredPartInPlace) {
   const auto texture = device->makeTexture(image);
   ASSERT_EQ(texture->width(), 20);
   const auto draw = [&](float scale) {
-    device->beginFrame({kSide, kSide}, kSide, kSide);
+    device->beginFrame({kSide, kSide}, {0, 0, kSide, kSide});
     device->clearTarget({0, 0, 0, 0});
     Vertex q[4];
     place({0, scale, scale, false, false, 0, 0, 1, 1}, q);
@@ -145,7 +145,7 @@ TEST(GlTexture, KeepsItsCoveredPartInPlace) {
   }();
   for (const Image* picture : {&image, &banded}) {
     const auto kept = device->makeTexture(*picture);
-    device->beginFrame({kSide, kSide}, kSide, kSide);
+    device->beginFrame({kSide, kSide}, {0, 0, kSide, kSide});
     device->clearTarget({0, 0, 0, 0});
     Vertex q[4];
     place({0, 1, 1, false, false, 0, 0, 1, 1}, q);

@@ -61,7 +61,7 @@ class GlDeviceTest : public ::testing::Test {
     ASSERT_TRUE(device_->hasContext());
   }
 
-  void beginFrame() { device_->beginFrame({kSide, kSide}, kSide, kSide); }
+  void beginFrame() { device_->beginFrame({kSide, kSide}, {0, 0, kSide, kSide}); }
 
   void draw(const Quad& quad, const Texture* texture = nullptr, Blend blend = Blend::kNormal, Shading shading = {}) {
     device_->drawQuad(texture, quad.v, blend, shading);
@@ -85,6 +85,31 @@ TEST_F(GlDeviceTest, ClearFillsTheScreen) {
   EXPECT_EQ(pixel(kSide - 1, kSide - 1), (Color4{10, 20, 30, 255}));
   device_->endFrame();
   EXPECT_EQ(device_->drawCalls(), 0);
+}
+
+TEST_F(GlDeviceTest, AFrameInAViewportLeavesTheRestOfTheSurfacePlain) {
+  beginFrame();
+  draw(screen());  // what the last frame left everywhere
+  device_->endFrame();
+
+  // The screen of 8 by 12 points stands from pixel 4, 2 of the 16 by 16 surface.
+  const Viewport viewport{4, 2, 8, 12};
+  device_->beginFrame({8, 12}, viewport);
+  draw(box({-8, -8, 24, 28}, kGreen));  // reaching far beyond the screen
+  const auto target = device_->makeTarget(2, 2);
+  ASSERT_TRUE(target);
+  device_->beginTarget(*target);
+  device_->endTarget();
+  draw(box({0, 0, 4, 12}, kRed));  // after a target, drawing returns to the viewport
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool inside = x >= viewport.left && x < viewport.left + viewport.width && y >= viewport.bottom &&
+                          y < viewport.bottom + viewport.height;
+      const Color4 expected = !inside ? kBlack : x < viewport.left + 4 ? kRed : kGreen;
+      ASSERT_EQ(pixel(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+  device_->endFrame();
 }
 
 TEST_F(GlDeviceTest, TexturedQuadBlendsPremultipliedColour) {
@@ -289,7 +314,7 @@ TEST(NullDevice, KeepsSizesAndDrawsNothing) {
   EXPECT_EQ(texture->width(), 3);
   EXPECT_EQ(texture->height(), 5);
   EXPECT_EQ(device->makeTarget(4, 4), nullptr);
-  device->beginFrame({768, 1024}, 768, 1024);
+  device->beginFrame({768, 1024}, {0, 0, 768, 1024});
   device->drawQuad(texture.get(), screen().v, Blend::kNormal, {});
   EXPECT_TRUE(device->readPixels(0, 0, 2, 2).pixels.empty());
   device->endFrame();

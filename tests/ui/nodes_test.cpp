@@ -35,7 +35,7 @@ class RecordingDevice : public render::Device {
     return std::make_shared<Picture>(image.width, image.height);
   }
   std::shared_ptr<render::Target> makeTarget(int w, int h) override { return std::make_shared<Picture>(w, h); }
-  void beginFrame(Size, int, int) override {}
+  void beginFrame(Size, const render::Viewport&) override {}
   void endFrame() override {}
   void beginTarget(render::Target& t) override { log_.push_back({Kind::kBeginTarget, {}, &t, 0}); }
   void clearTarget(Color4) override { mark(Kind::kClear); }

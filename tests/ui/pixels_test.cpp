@@ -25,7 +25,7 @@ class Pixels : public testing::Stage {
     ASSERT_TRUE(opened.context) << opened.error;
     gl_ = std::move(opened.context);
     director().setDevice(render::makeGlDevice());
-    director().setScreenPixels(kWidth, kHeight);
+    director().setScreen({0, 0, kWidth, kHeight});
   }
   void TearDown() override {
     Stage::TearDown();

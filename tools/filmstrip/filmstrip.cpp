@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     pages.push_back(image ? device->makeTexture(*image) : nullptr);
   }
 
-  device->beginFrame({static_cast<float>(width), static_cast<float>(height)}, width, height);
+  device->beginFrame({static_cast<float>(width), static_cast<float>(height)}, {0, 0, width, height});
   bool labelled = true;
   for (std::size_t i = 0; i < times.size(); ++i) {
     const float left = cellW * static_cast<float>(i);

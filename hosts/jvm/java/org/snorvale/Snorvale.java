@@ -28,8 +28,8 @@ public final class Snorvale {
   /**
    * Runs the game on the calling thread, in its window "snorvale", until {@link #stop} or until the player leaves
    * from the main screen or closes the window. The first start makes the window, and a start hides it as it
-   * returns. The window is the game's screen, whose pixels place the icon ad and fit the top banner: the two sizes
-   * are no longer read. An empty store file keeps progress in memory only.
+   * returns. The window's picture, the 3:4 box in its middle, is the game's screen, whose pixels place the icon ad
+   * and fit the top banner: the two sizes are no longer read. An empty store file keeps progress in memory only.
    *
    * @return true when the game ran, however it ended (by {@link #stop}, by the player leaving or by the window
    *     closing); false when it could not start, as where there is no display
