@@ -14,6 +14,10 @@
 
 #include "tests/support/game.h"
 
+namespace sv {
+class ActivityFrame;
+}
+
 namespace support {
 
 // What the random player asks of an activity's ordinary player.
@@ -33,6 +37,8 @@ struct Activity {
   // The top bar's level button, which pushes the exit popup (the play-area button is the same everywhere).
   std::string_view levelButton;
   std::unique_ptr<OrdinaryPlayer> (*player)(Game&);
+  // The top bar of its scene while that runs, else null.
+  const sv::ActivityFrame* (*frame)(const Game&);
   // The class of a screen of its own that the level opens before its scene (colouring's page list), if any.
   std::string_view entry{};
 
