@@ -1,9 +1,9 @@
 // The random player: a seeded small child at one activity, who mixes the ordinary player's progress with stray
 // taps, wild drags, early releases, cancelled touches, a second finger, touches one frame apart, the level grid and
 // the exit popup in mid-step, a thing let go on a top-bar button that is pressed at once, going to the background
-// and back, and the reward callbacks. After it the ordinary
-// player must still finish the activity. Every move is one block of script lines under a comment naming it, so a
-// run's script replays as it stands and can be cut down move by move.
+// and back, and the reward callbacks. After it the ordinary player must still finish the activity. Every move is
+// one block of script lines under a comment naming it, so a run's script replays as it stands and can be cut down
+// move by move.
 #pragma once
 
 #include <cstdint>
