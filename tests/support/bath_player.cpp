@@ -153,6 +153,15 @@ bool BathPlayer::step() {
       game_.down(kNowhere);
       game_.up();
     }
+  if (s->babyState() == Baby::kCelebrating) {
+    // The finale: on with the next button once it has arrived.
+    if (s->frame().nextButton()->position() == s->frame().nextArrival()) {
+      game_.tap(centre(s->frame().nextButton()));
+    } else {
+      game_.wait(0.1f);
+    }
+    return true;
+  }
   auto done = [s](Tool t) { return s->toolState(t) == ToolState::kDone; };
   auto armed = [s](Tool t) { return s->toolState(t) == ToolState::kArmed; };
   auto waitArmed = [&](Tool t, const std::string& name) {

@@ -39,7 +39,8 @@ class BathPlayer {
   void pressNext();
   // Both: true once the ad-loading screen runs.
   bool finish();
-  // One step of the bath from wherever it stands, with the waits before it; false when the scene got stuck.
+  // One step of the bath from wherever it stands, with the waits before it, the next button after the finale;
+  // false when the scene got stuck.
   bool step();
 
   // Seconds from the step before to the moment each node armed, by name ("mop", "shower 2", ...).

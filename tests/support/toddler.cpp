@@ -8,10 +8,12 @@
 #include <random>
 #include <set>
 
+#include "app/activity_frame.h"
 #include "app/level_tiles.h"
 #include "app/screens/exit_popup.h"
 #include "app/screens/level_grids.h"
 #include "platform/scene/director.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/button.h"
 
 namespace support {
@@ -37,6 +39,7 @@ enum class Move {
   kQuickTaps,
   kLevelGrid,
   kExitPopup,
+  kTopBarDrop,
   kLifeCycle,
   kReward,
   kBackKey,
@@ -52,8 +55,8 @@ struct Weighted {
 constexpr Weighted kAtTheActivity[] = {
     {Move::kProgress, 30},    {Move::kStrayTap, 8},     {Move::kWildDrag, 8},       {Move::kSlowStroke, 5},
     {Move::kCarryAndLift, 6}, {Move::kEarlyRelease, 8}, {Move::kCancelledTouch, 5}, {Move::kSecondFinger, 6},
-    {Move::kQuickTaps, 5},    {Move::kLevelGrid, 4},    {Move::kExitPopup, 4},      {Move::kLifeCycle, 3},
-    {Move::kReward, 4},       {Move::kBackKey, 1},      {Move::kPause, 5},
+    {Move::kQuickTaps, 5},    {Move::kLevelGrid, 4},    {Move::kExitPopup, 4},      {Move::kTopBarDrop, 4},
+    {Move::kLifeCycle, 3},    {Move::kReward, 4},       {Move::kBackKey, 1},        {Move::kPause, 5},
 };
 
 enum class PushedMove { kClose, kYes, kTile, kStray, kQuickTaps, kLifeCycle, kReward };
@@ -190,6 +193,8 @@ class Toddler {
       case Move::kExitPopup:
         note("exit popup");
         return tapShown(std::string(activity_.levelButton));
+      case Move::kTopBarDrop:
+        return dropOnTheTopBar();
       case Move::kLifeCycle:
         return lifeCycle();
       case Move::kReward:
@@ -251,6 +256,24 @@ class Toddler {
     moveAlong(from, to, draw(3, 30));
     if (chance(0.5f)) game_.wait(draw(0.02f, 0.4f));
     game_.up();
+  }
+
+  // A thing carried onto a button of the top bar and let go there, and the button pressed at once, while what was
+  // let go still lies on it: the press opens the grid or the popup, and may take the thing up again.
+  void dropOnTheTopBar() {
+    note("dropped on the top bar");
+    std::vector<sv::Vec2> buttons;
+    if (const sv::ActivityFrame* frame = activity_.frame(game_))
+      for (const sv::Sprite* b : {frame->videoSponsorButton(), frame->playAreaButton(), frame->nextButton(),
+                                  frame->moreGamesButton(), frame->levelButton()})
+        if (showing(b) && kScreen.contains(Game::centre(b))) buttons.push_back(Game::centre(b));
+    const sv::Vec2 from = onSomething();
+    const sv::Vec2 button = buttons.empty() ? anywhere() : buttons[std::size_t(draw(0, int(buttons.size()) - 1))];
+    game_.down(from);
+    moveAlong(from, button, draw(3, 30));
+    game_.up();
+    if (chance(0.3f)) game_.wait(draw(0.02f, 0.2f));
+    game_.tap(button);
   }
 
   void earlyRelease() {

@@ -1,8 +1,9 @@
 // The random player: a seeded small child at one activity, who mixes the ordinary player's progress with stray
 // taps, wild drags, early releases, cancelled touches, a second finger, touches one frame apart, the level grid and
-// the exit popup in mid-step, going to the background and back, and the reward callbacks. After it the ordinary
-// player must still finish the activity. Every move is one block of script lines under a comment naming it, so a
-// run's script replays as it stands and can be cut down move by move.
+// the exit popup in mid-step, a thing let go on a top-bar button that is pressed at once, going to the background
+// and back, and the reward callbacks. After it the ordinary player must still finish the activity. Every move is
+// one block of script lines under a comment naming it, so a run's script replays as it stands and can be cut down
+// move by move.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "tests/support/game.h"
+
+namespace sv {
+class ActivityFrame;
+}
 
 namespace support {
 
@@ -33,6 +38,8 @@ struct Activity {
   // The top bar's level button, which pushes the exit popup (the play-area button is the same everywhere).
   std::string_view levelButton;
   std::unique_ptr<OrdinaryPlayer> (*player)(Game&);
+  // The top bar of its scene while that runs, else null.
+  const sv::ActivityFrame* (*frame)(const Game&);
   // The class of a screen of its own that the level opens before its scene (colouring's page list), if any.
   std::string_view entry{};
 
